@@ -1,0 +1,106 @@
+#include "engine/audio/Mixer.h"
+
+#include "engine/core/Log.h"
+#include "engine/storage/Files.h"
+
+#include <SDL.h>
+
+namespace engine {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kBufferSamples = 1024;
+constexpr int kForEver = -1;
+constexpr int kAllChannels = -1;
+
+int mixerVolume(float volume)
+{
+    return static_cast<int>(volume * MIX_MAX_VOLUME);
+}
+
+} // namespace
+
+Mixer::Mixer()
+{
+    open_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+            Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
+    if (open_)
+        Mix_AllocateChannels(kChannels);
+    else
+        logError("no sound device (%s); playing silently", SDL_GetError());
+}
+
+Mixer::~Mixer()
+{
+    music_.reset();
+    effects_.clear();
+    if (open_)
+        Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool Mixer::play(int channel, const std::string& path, bool loops)
+{
+    if (!open_)
+        return true;
+    auto [effect, isNew] = effects_.try_emplace(path);
+    if (isNew)
+        effect->second.reset(Mix_LoadWAV(files().fullPath(path).c_str()));
+    if (!effect->second) {
+        files().reportUnusable(path, Mix_GetError());
+        return false;
+    }
+    Mix_PlayChannel(channel, effect->second.get(), loops ? kForEver : 0);
+    return true;
+}
+
+void Mixer::stop(int channel) const
+{
+    if (open_)
+        Mix_HaltChannel(channel);
+}
+
+void Mixer::setPaused(int channel, bool paused) const
+{
+    if (open_)
+        paused ? Mix_Pause(channel) : Mix_Resume(channel);
+}
+
+void Mixer::setEffectsVolume(float volume) const
+{
+    if (open_)
+        Mix_Volume(kAllChannels, mixerVolume(volume));
+}
+
+bool Mixer::playMusic(const std::string& path)
+{
+    if (!open_)
+        return true;
+    music_.reset(Mix_LoadMUS(files().fullPath(path).c_str()));
+    if (!music_ || Mix_PlayMusic(music_.get(), kForEver) != 0) {
+        files().reportUnusable(path, Mix_GetError());
+        return false;
+    }
+    return true;
+}
+
+void Mixer::stopMusic() const
+{
+    if (open_)
+        Mix_HaltMusic();
+}
+
+void Mixer::setMusicPaused(bool paused) const
+{
+    if (open_)
+        paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+}
+
+void Mixer::setMusicVolume(float volume) const
+{
+    if (open_)
+        Mix_VolumeMusic(mixerVolume(volume));
+}
+
+} // namespace engine

@@ -1,0 +1,128 @@
+#include "engine/graphics/Image.h"
+
+#include "engine/core/Log.h"
+#include "engine/graphics/Surface.h"
+#include "engine/storage/Files.h"
+
+#include <SDL_image.h>
+#include <algorithm>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+constexpr int kJpegQuality = 92;
+
+std::uint32_t bigEndian(std::string_view bytes, std::size_t offset, std::size_t length)
+{
+    std::uint32_t value = 0;
+    for (const char byte : bytes.substr(std::min(offset, bytes.size()), length))
+        value = value << 8 | static_cast<std::uint8_t>(byte);
+    return value;
+}
+
+std::uint32_t longerJpegSide(std::string_view bytes)
+{
+    for (std::size_t at = 2; bigEndian(bytes, at, 1) == 0xFF;) {
+        const std::uint32_t marker = bigEndian(bytes, at + 1, 1);
+        const bool startsFrame =
+            (marker & 0xF0) == 0xC0 && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (startsFrame)
+            return std::max(bigEndian(bytes, at + 5, 2), bigEndian(bytes, at + 7, 2));
+        if (marker < 0xC0 || (marker >= 0xD0 && marker <= 0xDA))
+            break; // Not a segment with a length: the decoder could find a frame that we skip.
+        at += marker == 0xFF ? 1 : 2 + bigEndian(bytes, at + 2, 2);
+    }
+    return 0;
+}
+
+/// The longer side that the header declares; 0 for anything but PNG and JPEG.
+std::uint32_t longerSide(std::string_view bytes)
+{
+    if (bytes.starts_with("\x89PNG") && bytes.find("IHDR") == 12)
+        return std::max(bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4));
+    return bytes.starts_with("\xFF\xD8") ? longerJpegSide(bytes) : 0;
+}
+
+/// Encodes into memory: SDL_image does not notice when a file fails to take its bytes.
+std::string encode(SDL_Surface& surface, bool asJpeg)
+{
+    std::string bytes;
+    SDL_RWops sink{};
+    sink.hidden.unknown.data1 = &bytes;
+    sink.write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
+        static_cast<std::string*>(self->hidden.unknown.data1)
+            ->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    sink.seek = [](SDL_RWops* self, Sint64, int) {
+        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
+    const int result =
+        asJpeg ? IMG_SaveJPG_RW(&surface, &sink, 0, kJpegQuality) : IMG_SavePNG_RW(&surface, &sink, 0);
+    return result == 0 ? bytes : "";
+}
+
+} // namespace
+
+Image toImage(const Surface& surface)
+{
+    if (!surface)
+        return {};
+    Surface converted;
+    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        converted.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        if (!converted)
+            return {};
+    }
+    const SDL_Surface& source = converted ? *converted : *surface;
+    Image image(source.w, source.h);
+    for (std::ptrdiff_t row = 0; row < image.height(); ++row) {
+        std::memcpy(&image.pixels()[row * source.w],
+                    static_cast<const char*>(source.pixels) + row * source.pitch, source.w * sizeof(Color));
+    }
+    return image;
+}
+
+Image::Image(int width, int height)
+{
+    if (width <= 0 || height <= 0)
+        return;
+    width_ = width;
+    height_ = height;
+    pixels_.resize(static_cast<std::size_t>(width) * height, kTransparent);
+}
+
+Image Image::load(const std::string& path)
+{
+    const auto bytes = files().read(path);
+    Image image = bytes ? decode(*bytes) : Image();
+    if (image.empty())
+        files().reportUnusable(path, bytes ? "not a whole PNG or JPEG picture" : "the file cannot be read");
+    return image;
+}
+
+Image Image::decode(std::string_view bytes, int maxSide)
+{
+    const std::uint32_t side = longerSide(bytes);
+    if (side == 0 || side > static_cast<std::uint32_t>(maxSide))
+        return {};
+    return toImage(Surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1)));
+}
+
+bool Image::save(const std::string& path, Alpha alpha) const
+{
+    // The surface only lends the pixels to the encoder, which reads them.
+    Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(pixels_.data()), width_, height_,
+                                                       32, width_ * 4, SDL_PIXELFORMAT_RGBA32));
+    if (surface && alpha == Alpha::Drop)
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGB24, 0));
+    const std::string bytes = surface && !empty() ? encode(*surface, path.ends_with(".jpg")) : "";
+    if (bytes.empty()) {
+        logError("cannot encode a picture for %s", path.c_str());
+        return false;
+    }
+    return replaceFile(path, bytes, Durability::Cached);
+}
+
+} // namespace engine

@@ -1,0 +1,47 @@
+#include "engine/graphics/ResourceCache.h"
+
+#include "engine/storage/DataNode.h"
+#include "engine/storage/Files.h"
+
+namespace engine {
+
+Ref<Texture> ResourceCache::texture(const std::string& path)
+{
+    if (const auto known = textures_.find(path); known != textures_.end())
+        return known->second;
+    auto texture = create<Texture>(Image::load(path), path);
+    if (texture)
+        textures_.emplace(path, texture);
+    return texture;
+}
+
+void ResourceCache::dropUnusedTextures()
+{
+    std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+void ResourceCache::addSheet(const std::string& plistPath)
+{
+    const auto sheet = loadPlist(plistPath);
+    const DataNode* frames = sheet ? sheet->find("frames") : nullptr;
+    if (!frames) {
+        files().reportUnusable(plistPath, "it lists no frames");
+        return;
+    }
+    const std::string texturePath =
+        std::filesystem::path(plistPath).replace_filename(sheet->textOf("texture"));
+    for (const DataNode& frame : frames->children) {
+        const Rect rect{frame.numberOf("x"), frame.numberOf("y"), frame.numberOf("width"),
+                        frame.numberOf("height")};
+        frames_[frame.name] = {texturePath, rect};
+    }
+}
+
+SpriteFrame ResourceCache::frame(const std::string& name)
+{
+    const auto known = frames_.find(name);
+    auto sheet = known == frames_.end() ? nullptr : texture(known->second.texturePath);
+    return sheet ? SpriteFrame{std::move(sheet), known->second.rect, name} : SpriteFrame{};
+}
+
+} // namespace engine
