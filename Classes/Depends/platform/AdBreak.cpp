@@ -1,0 +1,6 @@
+#include "Classes/Depends/platform/AdBreak.h"
+
+void afterAd(FullScreenAd, std::function<void()> then)
+{
+    then();
+}

@@ -1,0 +1,157 @@
+#include "Classes/SceneManager.h"
+
+#include "Classes/BaseScene.h"
+#include "engine/Engine.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Fade kReplaceFade{1.0f, kWhite};
+constexpr Fade kPushFade{0.5f, kWhite};
+
+Ref<Scene> named(const char* name, Ref<Scene> scene)
+{
+    if (scene)
+        scene->setName(name);
+    else
+        logError("the screen '%s' cannot be made", name);
+    return scene;
+}
+
+Ref<Scene> unknownStep(const char* kind, int number)
+{
+    logError("there is no %s %d", kind, number);
+    return nullptr;
+}
+
+Ref<Scene> sausageStep(int machine)
+{
+    switch (machine) {
+    case MachineType::STOVE: return named("stove", create<BaseScene>());
+    case MachineType::OVEN: return named("oven", create<BaseScene>());
+    case MachineType::GRILL: return named("grill", create<BaseScene>());
+    case MachineType::HOT_DOG_MACHINE: return named("roller", create<BaseScene>());
+    default: return unknownStep("machine", machine);
+    }
+}
+
+Ref<Scene> breadStep(int step)
+{
+    switch (step) {
+    case BreadStep::TOASTING: return named("toast", create<BaseScene>());
+    case BreadStep::CUTTING: return named("cut", create<BaseScene>());
+    default: return unknownStep("bread step", step);
+    }
+}
+
+} // namespace
+
+void SceneManager::enterLoadingScene()
+{
+    replaceScene(named("loading", create<BaseScene>()));
+}
+
+Ref<Scene> SceneManager::enterHomeScene()
+{
+    auto scene = named("home", create<BaseScene>());
+    replaceScene(scene);
+    return scene;
+}
+
+Ref<Scene> SceneManager::enterSelectScene()
+{
+    auto scene = named("types", create<BaseScene>());
+    replaceScene(scene);
+    return scene;
+}
+
+void SceneManager::enterSelectMacScene()
+{
+    replaceScene(named("machines", create<BaseScene>()));
+}
+
+void SceneManager::enterMakeHotDao(int machine)
+{
+    replaceScene(sausageStep(machine));
+}
+
+void SceneManager::enterMakeBread(int step)
+{
+    replaceScene(breadStep(step));
+}
+
+void SceneManager::enterDecScene()
+{
+    replaceScene(named("decorate", create<BaseScene>()));
+}
+
+void SceneManager::enterBubbleGameScene()
+{
+    replaceScene(named("balloons", create<BaseScene>()));
+}
+
+void SceneManager::enterMarketGameScene()
+{
+    replaceScene(named("market", create<BaseScene>()));
+}
+
+void SceneManager::enterCardGameScene()
+{
+    replaceScene(named("cards", create<BaseScene>()));
+}
+
+Ref<Scene> SceneManager::enterEatScene()
+{
+    auto scene = named("eat", create<BaseScene>());
+    showScene(scene);
+    return scene;
+}
+
+void SceneManager::enterFavScene()
+{
+    showScene(named("favourites", create<BaseScene>()));
+}
+
+void SceneManager::enterShareScene()
+{
+    showScene(named("share", create<ShareScene>()));
+}
+
+void SceneManager::enterSelectGifiScene(bool replace)
+{
+    replaceOrShow(replace, named("gifts", create<BaseScene>()));
+}
+
+void SceneManager::enterSelectMiniGameScene(bool replace)
+{
+    replaceOrShow(replace, named("games", create<BaseScene>()));
+}
+
+void SceneManager::popScene()
+{
+    director().popScene();
+}
+
+void SceneManager::popToRootScene()
+{
+    director().popToRootScene();
+    enterHomeScene();
+}
+
+void SceneManager::replaceScene(const Ref<Scene>& scene)
+{
+    if (scene)
+        director().replaceScene(scene, kReplaceFade);
+}
+
+void SceneManager::showScene(const Ref<Scene>& scene)
+{
+    if (scene)
+        director().pushScene(scene, kPushFade);
+}
+
+void SceneManager::replaceOrShow(bool replace, const Ref<Scene>& scene)
+{
+    replace ? replaceScene(scene) : showScene(scene);
+}
