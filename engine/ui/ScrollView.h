@@ -38,6 +38,8 @@ public:
     /// Glides from the present offset to any other, in place of whatever else was moving it.
     void scrollTo(Vec2 offset, float seconds);
     void stopCoasting();
+    /// The nearest offset at which the content can rest.
+    Vec2 withinEnds(Vec2 offset) const;
 
     void dragBegan(const Touch& touch);
     void dragMoved(const Touch& touch);
@@ -47,7 +49,6 @@ public:
 private:
     void drawWithChildren(Renderer& renderer, const Transform& toWorld) override;
     void moveContent(Vec2 offset);
-    Vec2 withinEnds(Vec2 offset) const;
     void coast(float seconds);
 
     Ref<Node> container_;
