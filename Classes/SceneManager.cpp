@@ -1,6 +1,7 @@
 #include "Classes/SceneManager.h"
 
 #include "Classes/BaseScene.h"
+#include "Classes/decorating/DecorationLayer.h"
 #include "engine/Engine.h"
 
 using namespace engine;
@@ -83,7 +84,7 @@ void SceneManager::enterMakeBread(int step)
 
 void SceneManager::enterDecScene()
 {
-    replaceScene(named("decorate", create<BaseScene>()));
+    replaceScene(named("decorate", create<DecorationScene>()));
 }
 
 void SceneManager::enterBubbleGameScene()

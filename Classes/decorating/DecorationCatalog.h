@@ -8,7 +8,8 @@ struct DecorationCategory {
 };
 
 /// Their names, as they stand in picture paths and in the keys of the task locks.
-inline constexpr std::array<const char*, 6> DEC_ITEM{"toppings", "flags", "vegetable", "cheese", "sauce", "sidedishes"};
+inline constexpr std::array<const char*, 6> DEC_ITEM{"toppings", "flags", "vegetable",
+                                                     "cheese",   "sauce", "sidedishes"};
 
 /// How many items each has.
 inline constexpr std::array<int, 6> DEC_ITEM_Num{20, 20, 20, 20, 7, 20};

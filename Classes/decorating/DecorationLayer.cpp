@@ -56,7 +56,8 @@ void DecorationLayer::addMeal()
 {
     plate = addToContentLayer(placed(makeSprite(kPlatePicture), {-520, 250}), 3);
     plate->addChild(at(makeFilledBun(), {220, 130}));
-    cup = addToContentLayer(placed(makeCup(makeSprite(kWaterPicture)), {-870, 380}, {1, 0.5f}, kBorderRight), 3);
+    cup = addToContentLayer(placed(makeCup(makeSprite(kWaterPicture)), {-870, 380}, {1, 0.5f}, kBorderRight),
+                            3);
 }
 
 void DecorationLayer::addButtons()
@@ -67,9 +68,12 @@ void DecorationLayer::addButtons()
         return addToUILayer(button, 10);
     };
     placed(add(kResetButton, "images/button/btn_reset.png"), {10, 120}, {1, 0}, kBorderRight, kBorderBottom);
-    upButton = placed(add(kUpButton, "images/dec/decorate/btn/btn_up.png"), {190, 0}, {0, 1}, kBorderLeft, kBorderTop);
-    downButton = placed(add(kDownButton, "images/dec/decorate/btn/btn_down.png"), {190, 90}, {0, 0}, kBorderLeft, kBorderBottom);
-    nextButton = placed(add(kNextButton, "images/button/btn_next.png"), {10, 20}, {1, 1}, kBorderRight, kBorderTop);
+    upButton = placed(add(kUpButton, "images/dec/decorate/btn/btn_up.png"), {190, 0}, {0, 1}, kBorderLeft,
+                      kBorderTop);
+    downButton = placed(add(kDownButton, "images/dec/decorate/btn/btn_down.png"), {190, 90}, {0, 0},
+                        kBorderLeft, kBorderBottom);
+    nextButton =
+        placed(add(kNextButton, "images/button/btn_next.png"), {10, 20}, {1, 1}, kBorderRight, kBorderTop);
     upButton->setVisible(false);
     downButton->setVisible(false);
 }
@@ -113,7 +117,9 @@ void DecorationLayer::touchEvent(const Button& sender, TouchPhase phase)
     if (phase != TouchPhase::Ended)
         return;
     switch (static_cast<ButtonTag>(sender.tag())) {
-    case kResetButton: Dialog::open(*uiLayer, "Do you want to reset your food?", DialogPurpose::Discard, this); break;
+    case kResetButton:
+        Dialog::open(*uiLayer, "Do you want to reset your food?", DialogPurpose::Discard, this);
+        break;
     case kUpButton: unitScrollView->moveNextStep(); break;
     case kDownButton: unitScrollView->movePreStep(); break;
     case kNextButton: goOnToEating(); break;

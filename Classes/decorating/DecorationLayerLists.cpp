@@ -155,6 +155,7 @@ void DecorationLayer::onTypePageCallback(const Node& sender)
     ScrollView& bar = *typeGrid->getScrollView();
     const float end = typeGrid->contentSize().height - bar.container()->contentSize().height;
     const Vec2 offset = bar.contentOffset();
-    const float y = sender.tag() == 0 ? std::min(offset.y + kCategoryPage, 0.0f) : std::max(offset.y - kCategoryPage, end);
+    const float y = sender.tag() == 0 ? std::min(offset.y + kCategoryPage, 0.0f)
+                                      : std::max(offset.y - kCategoryPage, end);
     bar.setContentOffset({offset.x, y});
 }

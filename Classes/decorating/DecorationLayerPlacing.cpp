@@ -121,7 +121,8 @@ void DecorationLayer::serveSideDish(int index)
 
     const Vec2 slide{-kSideDishSlide, 0};
     const Vec2 stars = visibleOrigin + Vec2(visibleSize.width - 160, 156);
-    ActionUtils::moveByElasticOut(*sidePlate, slide, kSideDishSeconds, [this, stars] { showPlacedEffect(stars); });
+    ActionUtils::moveByElasticOut(*sidePlate, slide, kSideDishSeconds,
+                                  [this, stars] { showPlacedEffect(stars); });
     awaitArrival(sidePlate, sidePlate->position() + slide, kSideDishSeconds);
 }
 
