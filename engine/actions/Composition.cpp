@@ -30,14 +30,35 @@ public:
         std::erase(members_, nullptr);
     }
 
+    bool isInstant() const override { return std::ranges::all_of(members_, &Action::isInstant); }
+
 protected:
-    void onStop() override
+    virtual void begin() = 0;
+
+    /// Like advance(), but a member that has started this group afresh never counts as finished.
+    std::optional<double> advanceMember(Action& member, double seconds)
+    {
+        const unsigned int startsBefore = starts_;
+        const auto leftover = member.advance(seconds);
+        return starts_ == startsBefore ? leftover : std::nullopt;
+    }
+
+    std::vector<ActionRef> members_;
+
+private:
+    void onStart() final
+    {
+        ++starts_;
+        begin();
+    }
+
+    void onStop() final
     {
         for (const ActionRef& member : members_)
             member->stop();
     }
 
-    std::vector<ActionRef> members_;
+    unsigned int starts_ = 0;
 };
 
 class Sequence : public Group {
@@ -45,7 +66,7 @@ public:
     using Group::Group;
 
 private:
-    void onStart() override
+    void begin() override
     {
         current_ = 0;
         if (!members_.empty())
@@ -55,7 +76,7 @@ private:
     std::optional<double> onAdvance(double seconds) override
     {
         while (current_ < members_.size()) {
-            const auto leftover = members_[current_]->advance(seconds);
+            const auto leftover = advanceMember(*members_[current_], seconds);
             if (!leftover)
                 return std::nullopt;
             seconds = *leftover;
@@ -76,7 +97,7 @@ public:
     using Group::Group;
 
 private:
-    void onStart() override
+    void begin() override
     {
         for (const ActionRef& member : members_)
             member->start(target());
@@ -89,7 +110,7 @@ private:
         for (const ActionRef& member : members_) {
             if (!member->isRunning())
                 continue;
-            const auto left = member->advance(seconds);
+            const auto left = advanceMember(*member, seconds);
             finished = finished && left;
             leftover = std::min(leftover, left.value_or(0));
         }
@@ -97,25 +118,29 @@ private:
     }
 };
 
-class Repeat : public Action {
+class Repeat : public Group {
 public:
-    Repeat(ActionRef body, std::optional<int> times) : body_(std::move(body)), times_(times) {}
+    Repeat(ActionRef body, std::optional<int> times) : Group({std::move(body)}), times_(times) {}
+
+    bool isInstant() const override { return false; }
 
 private:
-    void onStart() override
+    Action& body() const { return *members_.front(); }
+
+    void begin() override
     {
         rounds_ = 0;
-        body_->start(target());
+        body().start(target());
     }
 
     std::optional<double> onAdvance(double seconds) override
     {
-        while (const auto leftover = body_->advance(seconds)) {
+        while (const auto leftover = advanceMember(body(), seconds)) {
             if (times_ && ++rounds_ == *times_)
                 return leftover;
             if (!isRunning())
                 break;
-            body_->start(target());
+            body().start(target());
             // An endless body that takes no time gets one round a frame.
             if (!times_ && *leftover >= seconds)
                 break;
@@ -124,9 +149,6 @@ private:
         return std::nullopt;
     }
 
-    void onStop() override { body_->stop(); }
-
-    ActionRef body_;
     std::optional<int> times_;
     int rounds_ = 0;
 };

@@ -26,6 +26,7 @@ EffectId Audio::start(const std::string& path, bool loops)
     if (!mixer_->play(channel, path, loops))
         return 0;
     channels_[channel] = {++lastId_, path, loops, false};
+    mixer_->setPaused(channel, suspended_);
     if (observer_)
         observer_(path);
     return lastId_;

@@ -36,13 +36,16 @@ struct Services {
     std::unique_ptr<Application> application;
 };
 
-std::unique_ptr<Services> services;
+std::unique_ptr<Services> owner;
+/// Unlike the owner, this stays valid while the services are being destroyed.
+Services* services = nullptr;
 
 } // namespace
 
 Runtime::Runtime(const Folders& folders)
 {
-    services = std::make_unique<Services>(folders);
+    owner = std::make_unique<Services>(folders);
+    services = owner.get();
 }
 
 Runtime::~Runtime()
@@ -50,7 +53,8 @@ Runtime::~Runtime()
     // Scenes go while every service is still there for their hooks and destructors.
     director().dismissScenes();
     store().flush();
-    services.reset();
+    owner.reset();
+    services = nullptr;
 }
 
 bool Runtime::launch()

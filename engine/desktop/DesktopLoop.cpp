@@ -14,6 +14,7 @@ DesktopLoop::DesktopLoop(Runtime& runtime, Window& window) : runtime_(runtime), 
 {
     // SDL reports the first finger on a touch screen as the left mouse button, and no other finger.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     setTaskWaker([] {
         SDL_Event wake{};
         wake.type = SDL_USEREVENT;
@@ -74,19 +75,12 @@ void DesktopLoop::handle(const SDL_Event& event)
     switch (event.type) {
     case SDL_QUIT: director().end(); break;
     case SDL_WINDOWEVENT: handleWindowEvent(event.window.event); break;
-    case SDL_MOUSEMOTION: pendingMove_ = window_.pointerToDesign(event.motion.x, event.motion.y); break;
-    case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button == SDL_BUTTON_LEFT && !runtime_.isInBackground()) {
-            pendingMove_.reset();
-            input().beginTouch(window_.pointerToDesign(event.button.x, event.button.y));
-        }
+    case SDL_MOUSEMOTION:
+        if (event.motion.which == pointer_)
+            pendingMove_ = window_.pointerToDesign(event.motion.x, event.motion.y);
         break;
-    case SDL_MOUSEBUTTONUP:
-        if (event.button.button == SDL_BUTTON_LEFT) {
-            deliverMove();
-            input().endTouch();
-        }
-        break;
+    case SDL_MOUSEBUTTONDOWN: press(event.button); break;
+    case SDL_MOUSEBUTTONUP: release(event.button); break;
     case SDL_KEYUP:
         if (event.key.keysym.sym == SDLK_ESCAPE && !runtime_.isInBackground())
             input().releaseKey(KeyCode::Back);
@@ -98,11 +92,31 @@ void DesktopLoop::handle(const SDL_Event& event)
 void DesktopLoop::handleWindowEvent(int kind)
 {
     needsRedraw_ = true;
-    if (kind == SDL_WINDOWEVENT_MINIMIZED || kind == SDL_WINDOWEVENT_HIDDEN)
+    if (kind == SDL_WINDOWEVENT_MINIMIZED || kind == SDL_WINDOWEVENT_HIDDEN) {
+        pointer_.reset(); // Its release may never be reported.
         runtime_.enterBackground();
-    else if (kind == SDL_WINDOWEVENT_RESTORED || kind == SDL_WINDOWEVENT_MAXIMIZED ||
-             kind == SDL_WINDOWEVENT_SHOWN)
+    } else if (kind == SDL_WINDOWEVENT_RESTORED || kind == SDL_WINDOWEVENT_MAXIMIZED ||
+               kind == SDL_WINDOWEVENT_SHOWN) {
         runtime_.returnToForeground();
+    }
+}
+
+void DesktopLoop::press(const SDL_MouseButtonEvent& button)
+{
+    if (button.button != SDL_BUTTON_LEFT || pointer_ || runtime_.isInBackground())
+        return;
+    pointer_ = button.which;
+    pendingMove_.reset();
+    input().beginTouch(window_.pointerToDesign(button.x, button.y));
+}
+
+void DesktopLoop::release(const SDL_MouseButtonEvent& button)
+{
+    if (button.button != SDL_BUTTON_LEFT || button.which != pointer_)
+        return;
+    pointer_.reset();
+    deliverMove();
+    input().endTouch();
 }
 
 void DesktopLoop::deliverMove()

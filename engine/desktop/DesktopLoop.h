@@ -6,6 +6,7 @@
 #include <optional>
 
 union SDL_Event;
+struct SDL_MouseButtonEvent;
 
 namespace engine {
 
@@ -24,11 +25,14 @@ public:
 private:
     void handle(const SDL_Event& event);
     void handleWindowEvent(int kind);
+    void press(const SDL_MouseButtonEvent& button);
+    void release(const SDL_MouseButtonEvent& button);
     void deliverMove();
     void sleepUntilNeeded();
 
     Runtime& runtime_;
     Window& window_;
+    std::optional<unsigned int> pointer_; ///< the mouse or touch screen that is pressing
     std::optional<Vec2> pendingMove_;
     bool needsRedraw_ = false;
 };

@@ -36,12 +36,24 @@ std::uint32_t longerJpegSide(std::string_view bytes)
     return 0;
 }
 
+bool isPng(std::string_view bytes)
+{
+    return bytes.starts_with("\x89PNG") && bytes.find("IHDR") == 12;
+}
+
+/// The decoder would fill the rest of a cut-off file with grey, so an end marker must follow the last scan.
+bool isWholeJpeg(std::string_view bytes)
+{
+    return bytes.starts_with("\xFF\xD8") &&
+           bytes.find("\xFF\xD9", bytes.rfind("\xFF\xDA")) != std::string_view::npos;
+}
+
 /// The longer side that the header declares; 0 for anything but PNG and JPEG.
 std::uint32_t longerSide(std::string_view bytes)
 {
-    if (bytes.starts_with("\x89PNG") && bytes.find("IHDR") == 12)
+    if (isPng(bytes))
         return std::max(bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4));
-    return bytes.starts_with("\xFF\xD8") ? longerJpegSide(bytes) : 0;
+    return isWholeJpeg(bytes) ? longerJpegSide(bytes) : 0;
 }
 
 /// Encodes into memory: SDL_image does not notice when a file fails to take its bytes.
@@ -107,7 +119,10 @@ Image Image::decode(std::string_view bytes, int maxSide)
     const std::uint32_t side = longerSide(bytes);
     if (side == 0 || side > static_cast<std::uint32_t>(maxSide))
         return {};
-    return toImage(Surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1)));
+    // Left to guess, SDL_image could pick another decoder, and with it a size that was never checked.
+    const Handle<SDL_RWops, SDL_RWclose> source(
+        SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+    return toImage(Surface((isPng(bytes) ? IMG_LoadPNG_RW : IMG_LoadJPG_RW)(source.get())));
 }
 
 bool Image::save(const std::string& path, Alpha alpha) const

@@ -146,7 +146,9 @@ void Renderer::draw(const Transform& transform, const Quad& quad, const Ref<Text
                     const ShaderProgram* program)
 {
     if (drawingMask_) {
-        batch_.add(transform, quad, texture, {}, *maskProgram_);
+        // A plain quad has no texels to test: all of it counts.
+        batch_.add(transform, quad, texture, {Blend::Zero, Blend::One},
+                   texture ? *maskProgram_ : *plainProgram_);
     } else if (program) {
         // Drawn at once, with the uniforms as they are now.
         batch_.add(transform, quad, texture, blend, *program);

@@ -28,25 +28,31 @@ void Input::beginTouch(Vec2 location)
         const auto listener = entry.listener.lock();
         if (!owner || !listener || !(entry.fixedPriority || owner->isOnStage()))
             continue;
-        if (!listener->began || !listener->began(touch))
-            continue;
-        claims_.push_back(entry);
-        if (listener->swallows)
+        const bool claimed = listener->began && listener->began(touch);
+        if (claimed && touch_)
+            claims_.push_back(entry);
+        else if (claimed) // The handler itself has cancelled the touch.
+            deliver({entry}, &TouchListener::cancelled, touch);
+        if (!touch_ || (claimed && listener->swallows))
             break;
     }
 }
 
 void Input::moveTouch(Vec2 location)
 {
-    if (!touch_ || location == touch_->location)
+    if (!touch_ || location == touch_->location || !director().acceptsInput())
         return;
     touch_->previousLocation = std::exchange(touch_->location, location);
-    deliver(std::vector(claims_), &TouchListener::moved, *touch_);
+    for (const Entry& claim : std::vector(claims_)) {
+        if (touch_) // A handler may cancel it.
+            deliver({claim}, &TouchListener::moved, *touch_);
+    }
 }
 
 void Input::endTouch()
 {
-    finishTouch(&TouchListener::ended);
+    // A release in the frame that asked for another scene must not ask for a second one.
+    finishTouch(director().acceptsInput() ? &TouchListener::ended : &TouchListener::cancelled);
 }
 
 void Input::cancelTouch()

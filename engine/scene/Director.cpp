@@ -84,7 +84,7 @@ void Director::applySceneChanges()
 void Director::apply(const Change& change)
 {
     const bool pops = change.kind == Change::Pop || change.kind == Change::PopToRoot;
-    if (pops ? stack_.size() < 2 : !change.scene)
+    if (pops ? stack_.size() < 2 : !change.scene || std::ranges::count(stack_, change.scene) > 0)
         return;
     const Ref<Scene> outgoing = stack_.empty() ? nullptr : stack_.back();
     if (outgoing && change.kind != Change::Push)
@@ -94,7 +94,7 @@ void Director::apply(const Change& change)
     if (!pops)
         stack_.push_back(change.scene);
 
-    if (outgoing && change.fade)
+    if (outgoing && change.fade && change.fade->seconds > 0)
         fade_ = RunningFade{*change.fade, outgoing};
     else if (outgoing)
         takeOffStage(outgoing);

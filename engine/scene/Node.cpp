@@ -60,12 +60,13 @@ void Node::removeFromParent(Cleanup cleanup)
     if (!parent_)
         return;
     const Ref<Node> self = refTo(*this);
+    const Node* const formerParent = parent_;
     removedNodes.push_back(self);
     leaveStage();
     if (cleanup == Cleanup::Yes)
         cleanUp();
-    if (Node* parent = std::exchange(parent_, nullptr)) // A hook may have removed it meanwhile.
-        std::erase(parent->children_, self);
+    if (parent_ == formerParent) // A hook may have removed it meanwhile, or put it elsewhere.
+        std::erase(std::exchange(parent_, nullptr)->children_, self);
 }
 
 void Node::removeAllChildren()
@@ -163,7 +164,8 @@ void Node::drawWithChildren(Renderer& renderer, const Transform& toWorld)
 
 void Node::run(const ActionRef& action)
 {
-    std::erase(actions_, action);
+    if (std::erase(actions_, action) > 0)
+        action->stop();
     actions_.push_back(action);
     action->start(*this);
 }

@@ -71,6 +71,11 @@ void Files::reportUnusable(const std::string& path, const std::string& reason)
 
 bool replaceFile(const std::filesystem::path& path, std::string_view content, Durability durability)
 {
+    // Renaming would put a plain file in the place of a device or a pipe.
+    if (std::error_code error; std::filesystem::is_other(path, error)) {
+        logError("cannot write %s: it is not a plain file", path.c_str());
+        return false;
+    }
     const std::string draft = path.string() + ".part";
     if (!writeWhole(draft, content, durability) || std::rename(draft.c_str(), path.c_str()) != 0) {
         logError("cannot write %s: %s", path.c_str(), std::strerror(errno));

@@ -45,7 +45,7 @@ void Menu::pressEnded()
 {
     const auto item = pressedItem_.lock();
     pressCancelled();
-    if (item && item->parent() == this && enabled_)
+    if (item && item->parent() == this && item->isVisibleWithAncestors() && enabled_)
         item->activate();
 }
 

@@ -21,6 +21,9 @@ constexpr float kVelocityMemory = 25;
 constexpr float kRestingSpeed = 15;
 constexpr float kRestingDistance = 0.5f;
 
+/// Tells the glide of scrollTo() from the actions that move the view itself.
+constexpr int kGlideTag = -2;
+
 } // namespace
 
 bool ScrollView::init(Size viewSize, const Ref<Node>& container)
@@ -38,10 +41,12 @@ void ScrollView::setContentOffset(Vec2 offset)
 void ScrollView::scrollTo(Vec2 offset, float seconds)
 {
     stopCoasting();
-    stopAllActions();
-    run(tween(seconds, [this, from = contentOffset(), offset](Node&) {
+    stopActionByTag(kGlideTag);
+    const auto glide = tween(seconds, [this, from = contentOffset(), offset](Node&) {
         return [this, from, offset](float t) { moveContent(glm::mix(from, offset, t)); };
-    }));
+    });
+    glide->setTag(kGlideTag);
+    run(glide);
 }
 
 void ScrollView::stopCoasting()
@@ -60,7 +65,7 @@ void ScrollView::dragMoved(const Touch& touch)
 {
     if (!fingerAt_)
         return;
-    stopAllActions();
+    stopActionByTag(kGlideTag);
     const Vec2 axis = direction_ == Direction::Horizontal ? Vec2(1, 0) : Vec2(0, 1);
     Vec2 step = (toLocal(touch.location) - *fingerAt_) * axis;
     fingerAt_ = toLocal(touch.location);

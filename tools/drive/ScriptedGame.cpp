@@ -214,11 +214,11 @@ bool ScriptedGame::enter(const std::string& screenName)
     const auto* entrance = std::ranges::find(kEntrances, screenName, &Entrance::name);
     if (entrance == std::end(kEntrances))
         return false;
-    if (host_->runtime().isAnimating() && !hasQuit()) {
-        director().popToRootScene();
-        entrance->enter(*this);
-        director().applySceneChanges();
-    }
+    if (!host_->runtime().isAnimating() || hasQuit())
+        throw std::runtime_error("the game is not running");
+    director().popToRootScene();
+    entrance->enter(*this);
+    director().applySceneChanges();
     return true;
 }
 
