@@ -1,6 +1,7 @@
 #include "Classes/AppDelegate.h"
 
 #include "Classes/Depends/AdapterScreen.h"
+#include "Classes/Depends/platform/AdsLoadingLayer.h"
 #include "Classes/SceneManager.h"
 #include "engine/Engine.h"
 
@@ -45,5 +46,6 @@ void AppDelegate::onEnterBackground()
 void AppDelegate::onReturnToForeground()
 {
     director().startAnimation();
+    AdLoadingLayerBase::showLoading<AdsLoadingLayer>(false);
     audio().resumeMusic();
 }

@@ -3,6 +3,7 @@
 #include "Classes/Depends/AdapterScreen.h"
 #include "Classes/Depends/AudioHelp.h"
 #include "Classes/Depends/kit/ActionUtils.h"
+#include "Classes/Depends/platform/ZRAdsDelegate.h"
 #include "engine/scene/Director.h"
 
 using namespace engine;
@@ -57,8 +58,8 @@ void GameBaseScene::hideNextButton()
 void GameBaseScene::onEnterStage()
 {
     adShown =
-        events().subscribe("kAdNotifyInterstitialShown", std::bind_front(&GameBaseScene::showAdsLaod, this));
-    adDismissed = events().subscribe("kAdNotifyInterstitialDismissed",
+        events().subscribe(kAdNotifyInterstitialShown, std::bind_front(&GameBaseScene::showAdsLaod, this));
+    adDismissed = events().subscribe(kAdNotifyInterstitialDismissed,
                                      std::bind_front(&GameBaseScene::closeAdsLaod, this));
 }
 

@@ -1,5 +1,6 @@
 // The native end of the desktop host's EngineGlue class.
 
+#include "engine/core/Log.h"
 #include "engine/desktop/DesktopLoop.h"
 #include "engine/java/JavaGlue.h"
 
@@ -24,4 +25,10 @@ extern "C" JNIEXPORT jboolean Java_sizzle_desktop_EngineGlue_nativeRun(JNIEnv* e
         return JNI_FALSE;
     DesktopLoop(runtime, window).run();
     return JNI_TRUE;
+}
+
+extern "C" JNIEXPORT void Java_sizzle_desktop_EngineGlue_nativeLog(JNIEnv* env, jclass, jboolean isError,
+                                                                   jstring text)
+{
+    writeLog({isError ? LogPriority::Error : LogPriority::Debug, "host", fromJavaString(*env, text)});
 }

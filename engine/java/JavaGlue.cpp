@@ -2,6 +2,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
+#include "engine/java/StaticCall.h"
 
 #include <SDL_endian.h>
 #include <SDL_stdinc.h>

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <jni.h>
-#include <optional>
 #include <string>
 
 namespace engine {
@@ -31,9 +30,5 @@ bool clearException(JNIEnv& env, const std::string& context);
 jstring toJavaString(JNIEnv& env, const std::string& text);
 /// Empty for null.
 std::string fromJavaString(JNIEnv& env, jstring text);
-
-/// Calls a static method ()Ljava/lang/String; on the GL thread. Empty when the method is missing,
-/// throws or returns null.
-std::optional<std::string> callStaticStringMethod(const std::string& className, const std::string& method);
 
 } // namespace engine

@@ -1,15 +1,28 @@
 package sizzle.desktop;
 
-/** Hands the calling thread to the engine, which makes it the GL thread. */
+/** The Java side's way into the engine: its loop and its log. */
 public final class EngineGlue {
     private EngineGlue() {}
 
-    /** Returns when the game is over; false when it could not start, which the log explains. */
+    /**
+     * Makes the calling thread the GL thread. Returns when the game is over; false when it could not
+     * start, which the log explains.
+     */
     public static boolean run(Object activity, String title) {
         return nativeRun(activity, title, Integer.getInteger("sizzle.width", 1136),
                          Integer.getInteger("sizzle.height", 640), Boolean.getBoolean("sizzle.fullscreen"),
-                         System.getProperty("sizzle.resources", "Resources"), Folders.writable());
+                         Folders.resources(), Folders.writable());
     }
+
+    public static void logDebug(String text) {
+        nativeLog(false, text);
+    }
+
+    public static void logError(String text) {
+        nativeLog(true, text);
+    }
+
+    private static native void nativeLog(boolean isError, String text);
 
     private static native boolean nativeRun(Object activity, String title, int width, int height,
                                             boolean fullscreen, String resources, String writable);

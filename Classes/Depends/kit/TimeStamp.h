@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/core/Clock.h"
+
+/// The time of day in milliseconds, for naming pictures. It wraps to 32 bits, so it may be negative.
+inline std::int32_t millisecondStamp()
+{
+    return static_cast<std::int32_t>(
+        std::chrono::floor<std::chrono::milliseconds>(engine::timeOfDay()).count());
+}
