@@ -1,6 +1,8 @@
 #include "Classes/SceneManager.h"
 
 #include "Classes/BaseScene.h"
+#include "Classes/HomeLayer.h"
+#include "Classes/LoadingScene.h"
 #include "Classes/decorating/DecorationLayer.h"
 #include "engine/Engine.h"
 
@@ -50,12 +52,12 @@ Ref<Scene> breadStep(int step)
 
 void SceneManager::enterLoadingScene()
 {
-    replaceScene(named("loading", create<BaseScene>()));
+    replaceScene(named("loading", create<LoadingScene>()));
 }
 
 Ref<Scene> SceneManager::enterHomeScene()
 {
-    auto scene = named("home", create<BaseScene>());
+    auto scene = named("home", create<HomeScene>());
     replaceScene(scene);
     return scene;
 }

@@ -80,6 +80,7 @@ void AudioHelp::stopAllEffects()
 {
     audio().stopAllEffects();
     stopLoofEffect();
+    stopWaterEffect();
 }
 
 void AudioHelp::playBackgroundMusic(const std::string& name) const

@@ -16,7 +16,7 @@ public:
     void stopLoofEffect();
     void pauseLoofEffect() const;
     void resumeLoofEffect() const;
-    /// Silences every effect, and frees the loop slot for whatever comes next.
+    /// Silences every effect, and frees the loop slots for whatever comes next.
     void stopAllEffects();
 
     void playBackgroundMusic(const std::string& name) const;

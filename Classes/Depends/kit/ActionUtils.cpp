@@ -1,5 +1,6 @@
 #include "Classes/Depends/kit/ActionUtils.h"
 
+#include "Classes/Depends/utils/ImageColorSpace.h"
 #include "engine/Engine.h"
 
 using namespace engine;
@@ -117,4 +118,10 @@ void ActionUtils::flashAction(Node& node, int count, Step step)
 void ActionUtils::zoomAction(Node& node, int count)
 {
     node.run(repeatThenHide(sequence(engine::scaleTo(0.5f, 0.8f), engine::scaleTo(0.5f, 1.0f)), count));
+}
+
+Ref<Texture> ActionUtils::getShapeScribbleTexture(const std::string& path, int hue, int saturation,
+                                                  int brightness)
+{
+    return create<Texture>(ImageColorSpace::imageWithHSB(Image::load(path), hue, saturation, brightness));
 }

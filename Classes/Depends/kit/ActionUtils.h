@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/Texture.h"
 #include "engine/scene/Node.h"
 
 /// Animations that start with one call. Each runs on the node, and ends with `step` if there is one.
@@ -36,4 +37,8 @@ public:
     /// These two leave the node hidden, unless the count is kForever.
     static void flashAction(Node& node, int count, Step step = {});
     static void zoomAction(Node& node, int count);
+
+    /// A new texture of that picture, recoloured by ImageColorSpace. Null when it cannot be loaded.
+    static engine::Ref<engine::Texture> getShapeScribbleTexture(const std::string& path, int hue,
+                                                                int saturation, int brightness);
 };

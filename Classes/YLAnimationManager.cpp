@@ -1,0 +1,44 @@
+#include "Classes/YLAnimationManager.h"
+
+#include "engine/core/Text.h"
+#include "engine/graphics/ResourceCache.h"
+
+#include <cstdlib>
+#include <sstream>
+
+using namespace engine;
+
+namespace {
+
+Animation animationOf(const DataNode& entry)
+{
+    Animation animation{{}, entry.numberOf("delay")};
+    const std::string prefix = entry.textOf("namePre");
+    std::istringstream numbers(entry.textOf("frames"));
+    for (std::string number; std::getline(numbers, number, ',');) {
+        const std::string path =
+            format("%s%ld.png", prefix.c_str(), std::strtol(number.c_str(), nullptr, 10));
+        if (auto frame = SpriteFrame::of(cache().texture(path)))
+            animation.frames.push_back(std::move(frame));
+    }
+    return animation;
+}
+
+} // namespace
+
+void YLAnimationManager::_loadConfig()
+{
+    config = loadPlist("AnimationConfig.plist").value_or(DataNode{});
+}
+
+Ref<Animate> YLAnimationManager::getAniamte(const std::string& name) const
+{
+    auto& known = cache().animations;
+    if (!known.contains(name)) {
+        const DataNode* entry = config.find(name);
+        if (!entry)
+            return nullptr;
+        known[name] = animationOf(*entry);
+    }
+    return animate(known.at(name));
+}
