@@ -14,7 +14,7 @@ constexpr const char* kSoftBrush = "pen/pen_brush_4.png";
 constexpr float kSpacedStep = 5;
 constexpr float kMagicGap = 50;
 /// Dabs pile up until they are solid, so the gleam is thinned as a whole.
-constexpr std::uint8_t kGleamOpacity = 190;
+constexpr std::uint8_t kGleamOpacity = 215;
 
 struct Brushes {
     const char* pen = nullptr;
