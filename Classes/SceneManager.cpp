@@ -3,6 +3,8 @@
 #include "Classes/BaseScene.h"
 #include "Classes/HomeLayer.h"
 #include "Classes/LoadingScene.h"
+#include "Classes/cooking/SelectLayer.h"
+#include "Classes/cooking/SelectMacLayer.h"
 #include "Classes/decorating/DecorationLayer.h"
 #include "engine/Engine.h"
 
@@ -64,14 +66,14 @@ Ref<Scene> SceneManager::enterHomeScene()
 
 Ref<Scene> SceneManager::enterSelectScene()
 {
-    auto scene = named("types", create<BaseScene>());
+    auto scene = named("types", create<SelectScene>());
     replaceScene(scene);
     return scene;
 }
 
 void SceneManager::enterSelectMacScene()
 {
-    replaceScene(named("machines", create<BaseScene>()));
+    replaceScene(named("machines", create<SelectMacScene>()));
 }
 
 void SceneManager::enterMakeHotDao(int machine)
