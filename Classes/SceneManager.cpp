@@ -6,6 +6,7 @@
 #include "Classes/cooking/SelectLayer.h"
 #include "Classes/cooking/SelectMacLayer.h"
 #include "Classes/decorating/DecorationLayer.h"
+#include "Classes/decorating/EatLayer.h"
 #include "engine/Engine.h"
 
 using namespace engine;
@@ -108,7 +109,7 @@ void SceneManager::enterCardGameScene()
 
 Ref<Scene> SceneManager::enterEatScene()
 {
-    auto scene = named("eat", create<BaseScene>());
+    auto scene = named("eat", create<EatScene>());
     showScene(scene);
     return scene;
 }

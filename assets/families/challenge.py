@@ -9,6 +9,7 @@ CORAL = "#ff6b5e"
 LEAF = "#7ddb55"
 SKY = "#6fcdf5"
 BUBBLE_SIZE = (470, 170)
+BUBBLE_SCALE = 0.8  # Any larger, and the pulsing bubble would cover the glass on a narrow screen.
 
 # Fifteen bites of this size finish a plain hot dog, and seven cannot.
 BITE_RADIUS = 46
@@ -26,10 +27,17 @@ def bite(radius):
     return svg.document(100, 100, f'<g fill="#fff" shape-rendering="crispEdges">{circles}</g>')
 
 
+def for_bubble(drawing):
+    """A drawing at the scale that the bubble is shown at."""
+    width, height = (round(side * BUBBLE_SCALE) for side in svg.size(drawing))
+    return svg.document(width, height, svg.place(drawing, width / 2, height / 2, BUBBLE_SCALE))
+
+
 def build_bubble(shop, watch, star):
+    shop.picture("images/dec/bg.png", for_bubble(shop.read("drawings/challenge/bubble.svg")))
     face = shop.read("drawings/challenge/face.svg")
-    shop.picture("images/dec/good.png", svg.show(face, "happy"))
-    shop.picture("images/dec/bad.png", svg.show(face, "sorry"))
+    shop.picture("images/dec/good.png", for_bubble(svg.show(face, "happy")))
+    shop.picture("images/dec/bad.png", for_bubble(svg.show(face, "sorry")))
 
     small_watch = svg.place(svg.show(watch, "hand"), 408, 75, 0.44)
     texts = (
@@ -38,7 +46,7 @@ def build_bubble(shop, watch, star):
         (words("Time’s up!", 250, 64, 40, SKY), words("Keep eating!", 250, 108, 33), small_watch),
     )
     for number, parts in enumerate(texts, 1):
-        shop.picture(f"images/dec/tips_txt{number}.png", svg.document(*BUBBLE_SIZE, *parts))
+        shop.picture(f"images/dec/tips_txt{number}.png", for_bubble(svg.document(*BUBBLE_SIZE, *parts)))
 
 
 def build_countdown(shop, watch):

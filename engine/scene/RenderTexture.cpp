@@ -19,12 +19,13 @@ bool RenderTexture::init(Size size)
     return true;
 }
 
-void RenderTexture::paint(std::initializer_list<Ref<Node>> nodes)
+void RenderTexture::paint(std::initializer_list<Ref<Node>> nodes, Vec2 corner)
 {
+    const Transform toCanvas = placement({0, 0}, corner, {1, 1}, 0);
     renderer().drawInto(*framebuffer_, [&] {
         for (const Ref<Node>& node : nodes) {
             if (node)
-                node->render(renderer(), Transform(1));
+                node->render(renderer(), toCanvas);
         }
     });
 }

@@ -16,7 +16,8 @@ public:
     bool init(Size size);
 
     /// Each node is drawn by its own transform, as if it had no parent. Null ones are left out.
-    void paint(std::initializer_list<Ref<Node>> nodes);
+    /// `corner` is the point that lands on the canvas's lower-left corner.
+    void paint(std::initializer_list<Ref<Node>> nodes, Vec2 corner = {0, 0});
     /// Draws one node at each of the positions, all in one pass, and leaves it at the last.
     void stamp(Node& node, std::span<const Vec2> positions);
     void clear(Color color = kTransparent);
