@@ -19,7 +19,8 @@ public:
 
     virtual void setBrushShader() { useShader(ScribbleShader_frag); }
     /// Builds a program, and caches it under the key. Null when it does not build.
-    static engine::Ref<engine::ShaderProgram> loadShader(const std::string& fragmentSource, const std::string& key);
+    static engine::Ref<engine::ShaderProgram> loadShader(const std::string& fragmentSource,
+                                                         const std::string& key);
 
     // --- The brush.
 
