@@ -7,6 +7,7 @@
 #include "Classes/cooking/SelectMacLayer.h"
 #include "Classes/decorating/DecorationLayer.h"
 #include "Classes/decorating/EatLayer.h"
+#include "Classes/decorating/FavLayer.h"
 #include "engine/Engine.h"
 
 using namespace engine;
@@ -116,7 +117,7 @@ Ref<Scene> SceneManager::enterEatScene()
 
 void SceneManager::enterFavScene()
 {
-    showScene(named("favourites", create<BaseScene>()));
+    showScene(named("favourites", create<FavScene>()));
 }
 
 void SceneManager::enterShareScene()

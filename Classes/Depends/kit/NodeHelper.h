@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/Depends/kit/TimeStamp.h"
 #include "engine/actions/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/MenuItem.h"
@@ -37,6 +38,8 @@ public:
     static engine::Rect getNodeRectInWorld(const Node& node);
     static bool isPointInNode(const Node* node, engine::Vec2 worldPoint);
     static engine::Vec2 getNodeCenterLocal(const Node* node);
+
+    static int milliSecondNow() { return millisecondStamp(); }
 
     /// Splits at any of the delimiters, and leaves out empty tokens.
     static void splitString(const std::string& text, std::vector<std::string>& tokens,

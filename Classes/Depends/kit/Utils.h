@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Classes/Depends/kit/FileUtility.h"
+#include "Classes/Depends/kit/TimeStamp.h"
 #include "engine/ui/MenuItem.h"
 
 /// Sprites, textures and menu items in one call, and a few odds and ends.
@@ -25,6 +27,8 @@ public:
                                                                         engine::Node& parent,
                                                                         Callback handler);
 
+    static bool isExistFile(const std::string& path) { return FileUtility::isFileExist(path); }
+    static int getCurrentTime() { return millisecondStamp(); }
     /// Replaces every occurrence in place, and returns a copy of the result.
     static std::string replaceStr(std::string& text, const std::string& search,
                                   const std::string& replacement);
