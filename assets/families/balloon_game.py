@@ -25,8 +25,9 @@ def build_balloons(shop, skull):
     for name, (pattern, *colours) in WANTED.items():
         balloon = dyed(svg.show(plain, pattern), *colours)
         shop.picture(f"{FOLDER}/collection_{name}.png", balloon)
-        small = svg.place(svg.hide(balloon, "string"), 40, 43, 0.3)
-        shop.picture(f"{FOLDER}/balloon_{name}.png", svg.document(80, 80, svg.place(token, 40, 40), small))
+        # Set to the right, so that the balloons of the last lane rise clear of it.
+        parts = svg.place(token, 46, 40, 0.88), svg.place(svg.hide(balloon, "string"), 46, 43, 0.27)
+        shop.picture(f"{FOLDER}/balloon_{name}.png", svg.document(80, 80, *parts))
 
     shop.picture(f"{FOLDER}/collection_white.png", dyed(plain, "#ffffff", "#eef3f8", "#7f9bb0"))
     gassy = dyed(svg.show(plain, "queasy"), "#3f8a3c", "#1c5527", "#123a1a")

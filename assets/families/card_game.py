@@ -1,5 +1,6 @@
 """The card game: the back, twenty faces, and the banners that open a level."""
 
+import challenge
 import lettering
 import svg
 
@@ -45,5 +46,4 @@ def build(shop):
         shop.picture(f"images/minigames/match/{number}.png", face(shop, name))
     for level in range(1, LEVELS + 1):
         shop.picture(f"levels/level_{level}.png", level_banner(shop, level))
-    shop.picture("levels/ready.png", svg.document(480, 170, lettering.words("Ready?", 240, 116, 120)))
-    shop.picture("levels/go.png", svg.document(340, 190, lettering.words("Go!", 172, 146, 160, "#7ddb55")))
+    challenge.build_calls(shop, "levels")

@@ -56,15 +56,20 @@ def build_countdown(shop, watch):
         shop.picture(f"images/dec/countDown/count_{count}.png", svg.document(110, 90, digits))
 
 
+def build_calls(shop, folder):
+    """The two words that start a race against the clock, here and in the card game."""
+    shop.picture(f"{folder}/ready.png", svg.document(480, 170, words("Ready?", 240, 116, 120)))
+    star = shop.read("drawings/challenge/star.svg")
+    stars = svg.place(star, 42, 110, 0.9, -16), svg.place(star, 418, 70, 0.9, 16)
+    shop.picture(f"{folder}/go.png", svg.document(460, 190, *stars, words("Go!", 232, 146, 160, LEAF)))
+
+
 def build(shop):
     watch = shop.read("drawings/challenge/stopwatch.svg")
     star = shop.read("drawings/challenge/star.svg")
     build_bubble(shop, watch, star)
     build_countdown(shop, watch)
-
-    shop.picture("images/dec/ready.png", svg.document(480, 170, words("Ready?", 240, 116, 120)))
-    stars = svg.place(star, 42, 110, 0.9, -16), svg.place(star, 418, 70, 0.9, 16)
-    shop.picture("images/dec/go.png", svg.document(460, 190, *stars, words("Go!", 232, 146, 160, LEAF)))
+    build_calls(shop, "images/dec")
 
     again = svg.place(shop.read("drawings/challenge/again.svg"), 140, 100)
     shop.picture("images/dec/eat again.png", svg.document(280, 250, again, words("Eat again", 140, 226, 50)))

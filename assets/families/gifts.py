@@ -16,8 +16,8 @@ GIFTS = [
 
 # By the number of items in a bubble: the x, y, size and turn of each.
 BUBBLE_PLACES = {
-    2: [(102, 87, 116, 0), (222, 87, 116, 0)],
-    3: [(83, 100, 82, -8), (162, 70, 92, 0), (241, 100, 82, 8)],
+    2: [(104, 100, 104, 0), (220, 100, 104, 0)],
+    3: [(83, 108, 76, -8), (162, 90, 82, 0), (241, 108, 76, 8)],
 }
 
 GREY = '<filter id="grey"><feColorMatrix type="saturate" values="0.1"/></filter>'
