@@ -8,6 +8,11 @@
 #include "Classes/decorating/DecorationLayer.h"
 #include "Classes/decorating/EatLayer.h"
 #include "Classes/decorating/FavLayer.h"
+#include "Classes/minigames/BubbleGame.h"
+#include "Classes/minigames/CardGame.h"
+#include "Classes/minigames/MarketGame.h"
+#include "Classes/minigames/SelectGiftLayer.h"
+#include "Classes/minigames/SelectMiniGame.h"
 #include "engine/Engine.h"
 
 using namespace engine;
@@ -95,17 +100,17 @@ void SceneManager::enterDecScene()
 
 void SceneManager::enterBubbleGameScene()
 {
-    replaceScene(named("balloons", create<BaseScene>()));
+    replaceScene(named("balloons", BubbleGame::createScene()));
 }
 
 void SceneManager::enterMarketGameScene()
 {
-    replaceScene(named("market", create<BaseScene>()));
+    replaceScene(named("market", MarketGame::createScene()));
 }
 
 void SceneManager::enterCardGameScene()
 {
-    replaceScene(named("cards", create<BaseScene>()));
+    replaceScene(named("cards", CardGame::createScene()));
 }
 
 Ref<Scene> SceneManager::enterEatScene()
@@ -127,12 +132,12 @@ void SceneManager::enterShareScene()
 
 void SceneManager::enterSelectGifiScene(bool replace)
 {
-    replaceOrShow(replace, named("gifts", create<BaseScene>()));
+    replaceOrShow(replace, named("gifts", create<SelectGiftScene>()));
 }
 
 void SceneManager::enterSelectMiniGameScene(bool replace)
 {
-    replaceOrShow(replace, named("games", create<BaseScene>()));
+    replaceOrShow(replace, named("games", create<SelectMiniGameScene>()));
 }
 
 void SceneManager::popScene()

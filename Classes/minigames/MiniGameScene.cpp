@@ -1,0 +1,37 @@
+#include "Classes/minigames/MiniGameScene.h"
+
+#include "Classes/minigames/FailLayer.h"
+#include "Classes/minigames/WinLayer.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kDialogZ = 100;
+
+} // namespace
+
+bool MiniGameScene::init()
+{
+    if (!GameBaseScene::init())
+        return false;
+    // Back asks its question in this layer, and under the win or fail dialog nobody could answer it.
+    uiLayer->setZOrder(kDialogZ + 1);
+    return true;
+}
+
+void MiniGameScene::showWinDialog()
+{
+    showDialog(create<WinLayer>(kPopUpDim));
+}
+
+void MiniGameScene::showFailDialog(Color dim)
+{
+    showDialog(create<FailLayer>(dim));
+}
+
+void MiniGameScene::showDialog(const Ref<Node>& dialog)
+{
+    dialog->setAnchor({0, 0});
+    addChild(dialog, kDialogZ);
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Classes/GameBaseScene.h"
+
+/// The base of the three mini games: it ends them with the win or the fail dialog.
+class MiniGameScene : public GameBaseScene {
+public:
+    bool init();
+
+protected:
+    void showWinDialog();
+    void showFailDialog(engine::Color dim);
+
+private:
+    void showDialog(const engine::Ref<engine::Node>& dialog);
+};
