@@ -3,6 +3,12 @@
 #include "Classes/BaseScene.h"
 #include "Classes/HomeLayer.h"
 #include "Classes/LoadingScene.h"
+#include "Classes/cooking/MakeBreadLayer1.h"
+#include "Classes/cooking/MakeBreadLayer2.h"
+#include "Classes/cooking/MakeHotDogLayer_1.h"
+#include "Classes/cooking/MakeHotDogLayer_2.h"
+#include "Classes/cooking/MakeHotDogLayer_3.h"
+#include "Classes/cooking/MakeHotDogLayer_4.h"
 #include "Classes/cooking/SelectLayer.h"
 #include "Classes/cooking/SelectMacLayer.h"
 #include "Classes/decorating/DecorationLayer.h"
@@ -40,10 +46,10 @@ Ref<Scene> unknownStep(const char* kind, int number)
 Ref<Scene> sausageStep(int machine)
 {
     switch (machine) {
-    case MachineType::STOVE: return named("stove", create<BaseScene>());
-    case MachineType::OVEN: return named("oven", create<BaseScene>());
-    case MachineType::GRILL: return named("grill", create<BaseScene>());
-    case MachineType::HOT_DOG_MACHINE: return named("roller", create<BaseScene>());
+    case MachineType::STOVE: return named("stove", MakeHotDogLayer_4::createScene());
+    case MachineType::OVEN: return named("oven", MakeHotDogLayer_3::createScene());
+    case MachineType::GRILL: return named("grill", MakeHotDogLayer_2::createScene());
+    case MachineType::HOT_DOG_MACHINE: return named("roller", MakeHotDogLayer_1::createScene());
     default: return unknownStep("machine", machine);
     }
 }
@@ -51,8 +57,8 @@ Ref<Scene> sausageStep(int machine)
 Ref<Scene> breadStep(int step)
 {
     switch (step) {
-    case BreadStep::TOASTING: return named("toast", create<BaseScene>());
-    case BreadStep::CUTTING: return named("cut", create<BaseScene>());
+    case BreadStep::TOASTING: return named("toast", MakeBreadLayer1::createScene());
+    case BreadStep::CUTTING: return named("cut", MakeBreadLayer2::createScene());
     default: return unknownStep("bread step", step);
     }
 }

@@ -56,5 +56,6 @@ def build(shop):
     shop.picture(f"{CUTTING}/finger.png", padded(hand, *svg.size(hand), turn=180))
 
     plate = shop.read("drawings/bun/plate.svg")
-    shop.picture(f"{TOASTING}/plate0.png", padded(plate, 400, 300, y=172))
+    # The bun starts at (207, 129) and comes back to the centre: this size makes the two the same.
+    shop.picture(f"{TOASTING}/plate0.png", padded(plate, 414, 258, y=130))
     shop.picture(f"{CUTTING}/plate1.png", padded(plate, 270, 160, x=133, y=84, scale=0.71))
