@@ -80,6 +80,12 @@ bool GameTest::logged(const std::string& text) const
                                [&](const std::string& line) { return line.find(text) != std::string::npos; });
 }
 
+void GameTest::forgetLog()
+{
+    const std::lock_guard lock(logMutex_);
+    log_.clear();
+}
+
 StageTest::StageTest(const ScriptedGame::Options& options) : GameTest(options)
 {
     director().replaceScene(create<Scene>());

@@ -30,6 +30,7 @@ protected:
     engine::Color pixelAt(engine::Vec2 point) const;
     /// Whether a line that holds this text has been logged, at any priority.
     bool logged(const std::string& text) const;
+    void forgetLog();
 
     ScriptedGame game;
     bool expectsMissingAssets = false;

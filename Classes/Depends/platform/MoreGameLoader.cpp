@@ -17,7 +17,7 @@ constexpr const char* kIconTag = "Get_MoreGameIcon";
 constexpr auto kConnectTimeout = 30s;
 constexpr auto kTransferTimeout = 60s;
 constexpr std::size_t kMaxAnswerBytes = std::size_t{1} << 20;
-constexpr int kMaxIconSide = 1024;
+constexpr int kMaxIconSide = 512;
 
 const DataNode* findMember(const DataNode& entry, const std::string& key)
 {

@@ -6,7 +6,7 @@ import java.nio.file.Path;
 
 /** Where the game keeps things: by the XDG conventions, or all under the folder given with --data. */
 public final class Folders {
-    private static final String DATA = System.getProperty("sizzle.data");
+    private static final String DATA = System.getProperty("sizzle.data", "");
     private static final String PICTURES_SETTING = "XDG_PICTURES_DIR=\"";
 
     private Folders() {}
@@ -17,12 +17,13 @@ public final class Folders {
 
     /** For progress and the game's working files. */
     public static String writable() {
-        return DATA != null ? DATA : absoluteOr("XDG_DATA_HOME", home() + "/.local/share") + "/sizzle-stand";
+        return DATA.isEmpty() ? absoluteOr("XDG_DATA_HOME", home() + "/.local/share") + "/sizzle-stand"
+                              : DATA;
     }
 
     /** For photos: where a parent would look for them. It may not exist yet. */
     public static String pictures() {
-        if (DATA != null)
+        if (!DATA.isEmpty())
             return DATA + "/Pictures";
         String chosen = chosenPictures();
         return chosen.startsWith("/") ? chosen : home() + "/Pictures";

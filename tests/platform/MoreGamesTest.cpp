@@ -1,0 +1,151 @@
+#include "Classes/Depends/platform/MoreGameLoader.h"
+#include "Classes/Depends/platform/MoregameBtn.h"
+#include "tests/platform/PlatformTest.h"
+#include "tests/support/LoopbackServer.h"
+
+using namespace engine;
+using namespace testing;
+
+namespace {
+
+constexpr const char* kFrame = "images/home/home_btn_more.png";
+constexpr Color kIconColor{0, 200, 0};
+
+std::string listOf(const std::string& icon)
+{
+    return R"({"games": [{"name": "Another game", "icon": ")" + icon + R"("}]})";
+}
+
+class MoreGames : protected LoopbackServer, SetVariables, public PlatformTest {
+protected:
+    MoreGames()
+        : SetVariables({{"SIZZLE_MORE_GAMES_LIST", address("/list")},
+                        {"SIZZLE_MORE_GAMES_PAGE", "https://example.org/more"}})
+    {
+        button->addtoParentLayer(*stage);
+    }
+
+    std::string picture(int side) { return files().read(plainPicture(side, side, kIconColor)).value(); }
+
+    /// Starts a load, and waits for the line that should be its last word.
+    void loadUntilLogged(const std::string& text)
+    {
+        forgetLog();
+        button->startLoading();
+        EXPECT_TRUE(eventually([&] { return logged(text); })) << text;
+    }
+
+    void loadUntilAnnounced()
+    {
+        const std::size_t before = announced.size();
+        button->startLoading();
+        EXPECT_TRUE(eventually([&] { return announced.size() > before; }));
+    }
+
+    engine::Ref<MoregameBtn> button = create<MoregameBtn>();
+    /// The width of each icon.
+    std::vector<int> announced;
+    Subscription listening = events().subscribe(kMoreGameLoadSucceed, [this](const Event& event) {
+        announced.push_back(std::any_cast<Image>(event.data).width());
+    });
+};
+
+TEST_F(MoreGames, TheIconSlidesInAndOpensThePage)
+{
+    const Rect frame = boxOf(kFrame);
+    EXPECT_THAT(Vec2(frame.maxX(), frame.y), IsNear({940, 20}));
+    button->addtoParentLayer(*stage->addChild(create<Layer>()));
+    EXPECT_EQ(button->parent(), stage);
+
+    serve("/list", listOf(address("/moved")));
+    redirect("/moved", address("/icon"));
+    serve("/icon", picture(100));
+    loadUntilAnnounced();
+    EXPECT_THAT(boxOf(kFrame).centre(), IsNear(frame.centre() - Vec2(300, 0)));
+    game.wait(0.3s);
+    EXPECT_THAT(boxOf(kFrame).centre(), IsNear(frame.centre()));
+    EXPECT_THAT(pixelAt(frame.centre()), IsColor(kIconColor, 20));
+
+    game.tap(frame.centre());
+    EXPECT_TRUE(logged("would run: xdg-open https://example.org/more"));
+}
+
+TEST_F(MoreGames, BadAnswersEndQuietly)
+{
+    const std::string localFile = "file://" + plainPicture(100, 100, kIconColor);
+    serve("/icon", picture(100));
+    serve("/gone", picture(100), 404);
+    serve("/empty", "");
+    redirect("/to-file", localFile);
+
+    const std::pair<std::string, const char*> failures[] = {
+        {"", "ResponseData is null"},
+        {listOf(address("/icon")) + std::string(2 << 20, ' '), "the answer is too large"},
+        {listOf(address("/gone")), "HTTP status 404"},
+        {listOf(address("/empty")), "ResponseData is null"},
+        {listOf(localFile), "Unsupported protocol"},
+        {listOf(address("/to-file")), "Unsupported protocol"},
+    };
+    for (const auto& [list, lastWord] : failures) {
+        serve("/list", list);
+        loadUntilLogged(lastWord);
+    }
+    for (const std::string& useless :
+         {std::string("<html>%s%n\xFF"), std::string(100'000, '[') + std::string(100'000, ']'),
+          R"({"game": {"icon": ")" + address("/icon") + R"("}})"}) {
+        serve("/list", useless);
+        loadUntilLogged("recieve data is");
+        EXPECT_FALSE(logged("icon url is"));
+    }
+    EXPECT_THAT(announced, IsEmpty());
+}
+
+TEST_F(MoreGames, AnIconThatIsNoUseIsAnnouncedButAddsNothing)
+{
+    serve("/list", listOf(address("/icon")));
+    const Rect frame = boxOf(kFrame);
+    for (const std::string& bytes : {std::string("junk"), picture(100).substr(0, 60), picture(513)}) {
+        serve("/icon", bytes);
+        loadUntilAnnounced();
+    }
+    EXPECT_THAT(announced, ElementsAre(0, 0, 0));
+    EXPECT_THAT(game.shown(), SizeIs(1));
+    EXPECT_THAT(boxOf(kFrame).centre(), IsNear(frame.centre()));
+}
+
+TEST_F(MoreGames, AButtonThatHasGoneMissesItsIcon)
+{
+    serve("/list", listOf(address("/icon")));
+    serve("/icon", picture(100));
+    button->startLoading();
+    std::exchange(button, nullptr)->removeFromParent();
+    Node::releaseRemovedNodes();
+    EXPECT_TRUE(eventually([&] { return !announced.empty(); }));
+    EXPECT_FALSE(logged("moregame"));
+}
+
+TEST_F(MoreGames, ASilentServerHoldsUpNeitherFramesNorQuitting)
+{
+    // The transfer would give up after a minute.
+    const auto started = std::chrono::steady_clock::now();
+    runDrive(game.dataFolder() / "other", "enter home\nwait 10\n");
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 30s);
+    EXPECT_THAT(requests(), ElementsAre("/list"));
+}
+
+TEST(MoreGamesList, EachEntryOffersItsFirstIconWithTheSameChance)
+{
+    const std::string list =
+        R"({"icon": "top", "games": [{"icon": "a", "icon": "second"}, {"Icon": "other"}, {"icon": "b"}],
+                                 "more": {"icon": "high", "one": {"deep": {"icon": "low"}, "icon": "c"}}})";
+    std::map<std::string, int> picks;
+    for (int load = 0; load < 900; ++load) {
+        setClock([load] { return std::chrono::seconds(3 * load); });
+        ++picks[MoreGameLoader::getResultbyJsonKey(list, "icon")];
+    }
+    setClock({});
+    const auto aThird = AllOf(Gt(240), Lt(360));
+    EXPECT_THAT(picks, ElementsAre(Pair("a", aThird), Pair("b", aThird), Pair("c", aThird)));
+}
+
+} // namespace
