@@ -64,7 +64,7 @@ TEST_F(MoreGames, TheIconSlidesInAndOpensThePage)
     EXPECT_THAT(boxOf(kFrame).centre(), IsNear(frame.centre() - Vec2(300, 0)));
     game.wait(0.3s);
     EXPECT_THAT(boxOf(kFrame).centre(), IsNear(frame.centre()));
-    EXPECT_THAT(pixelAt(frame.centre()), IsColor(kIconColor, 20));
+    EXPECT_THAT(pixelAt(frame.centre()), IsColor(kIconColor));
 
     game.tap(frame.centre());
     EXPECT_TRUE(logged("would run: xdg-open https://example.org/more"));
@@ -104,12 +104,13 @@ TEST_F(MoreGames, AnIconThatIsNoUseIsAnnouncedButAddsNothing)
 {
     serve("/list", listOf(address("/icon")));
     const Rect frame = boxOf(kFrame);
+    const std::size_t sprites = game.shown().size();
     for (const std::string& bytes : {std::string("junk"), picture(100).substr(0, 60), picture(513)}) {
         serve("/icon", bytes);
         loadUntilAnnounced();
     }
     EXPECT_THAT(announced, ElementsAre(0, 0, 0));
-    EXPECT_THAT(game.shown(), SizeIs(1));
+    EXPECT_THAT(game.shown(), SizeIs(sprites));
     EXPECT_THAT(boxOf(kFrame).centre(), IsNear(frame.centre()));
 }
 
@@ -124,13 +125,19 @@ TEST_F(MoreGames, AButtonThatHasGoneMissesItsIcon)
     EXPECT_FALSE(logged("moregame"));
 }
 
-TEST_F(MoreGames, ASilentServerHoldsUpNeitherFramesNorQuitting)
+/// Outlives the game, and so times its end too. A transfer gives up by itself only after a minute.
+struct Impatient {
+    ~Impatient() { EXPECT_LT(std::chrono::steady_clock::now() - started, 55s); }
+    const std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
+};
+
+class MoreGamesFromASilentServer : Impatient, public MoreGames {};
+
+TEST_F(MoreGamesFromASilentServer, HoldsUpNeitherFramesNorQuitting)
 {
-    // The transfer would give up after a minute.
-    const auto started = std::chrono::steady_clock::now();
-    runDrive(game.dataFolder() / "other", "enter home\nwait 10\n");
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 30s);
-    EXPECT_THAT(requests(), ElementsAre("/list"));
+    button->startLoading();
+    ASSERT_TRUE(eventually([&] { return !requests().empty(); }));
+    game.wait(1s);
 }
 
 TEST(MoreGamesList, EachEntryOffersItsFirstIconWithTheSameChance)

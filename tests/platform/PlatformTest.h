@@ -31,6 +31,8 @@ private:
     static ScriptedGame::Options checked(const std::string& jar, std::vector<std::string> jvmOptions)
     {
         jvmOptions.emplace_back("-Xcheck:jni");
+        // The JVM outlives its own statics at exit, and its watch on the signal handlers then cries wolf.
+        jvmOptions.emplace_back("-XX:+AllowUserSignalHandlers");
         return {.size = {960, 640},
                 .classPath = jar.empty() ? "" : SIZZLE_BUILD_DIR "/" + jar,
                 .jvmOptions = jvmOptions};

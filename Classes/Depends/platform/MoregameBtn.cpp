@@ -23,6 +23,7 @@ bool MoregameBtn::init()
     setContentSize(frame->contentSize());
     container = addChild(create<Node>());
     container->setContentSize(contentSize());
+    container->addChild(at(makeSprite("images/home/home_btn_more_glass.png"), contentSize().centre()));
     container->addChild(at(frame, contentSize().centre()), 10);
 
     iconLoaded = events().subscribe(kMoreGameLoadSucceed,
