@@ -1,0 +1,182 @@
+#include "Classes/Depends/kit/ToolSprite.h"
+#include "tests/minigames/MiniGameTest.h"
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+constexpr const char* kSkull = "images/minigames/hit/skeleton.png";
+constexpr const char* kBoom = "images/minigames/catch/bombExplore.png";
+constexpr const char* kCart = "images/minigames/catch/cart_under.png";
+constexpr const char* kHand = "images/makeDog/hand.png";
+
+class Collecting : public MiniGameTest {
+protected:
+    /// The boxes of all balloons or goods that are not popped or caught, on the screen or beyond it.
+    std::vector<Rect> objects() const
+    {
+        std::vector<Rect> boxes;
+        for (const auto& shown : game.shown()) {
+            if (shown.picture.find("/collect") != std::string::npos && dynamic_cast<ToolSprite*>(shown.node))
+                boxes.push_back(shown.box);
+        }
+        return boxes;
+    }
+
+    double secondsUntilSpawn()
+    {
+        return secondsUntil([this, before = objects().size()] { return objects().size() > before; });
+    }
+
+    /// Rigs the draw so that the next balloon is of that kind, and waits for it.
+    void spawnBalloon(int kind)
+    {
+        long seed = 0;
+        for (srand48(seed); lrand48() % 8 != kind; srand48(++seed)) {
+        }
+        srand48(seed);
+        secondsUntilSpawn();
+    }
+};
+
+TEST_F(Collecting, PoppedBalloonsCountUpToFiveAndWhiteOnesForNothing)
+{
+    enter("balloons");
+    ASSERT_TRUE(popBalloon(game, "white"));
+    game.wait(0.6s);
+    EXPECT_EQ(countOf("count0"), 5);
+
+    for (const int count : {1, 2, 3, 4, 5}) {
+        game.takeSounds();
+        ASSERT_TRUE(popBalloon(game, "red"));
+        EXPECT_NEAR(secondsUntilShown(format("images/minigames/count%d.png", count)), 0.5, kFewFrames);
+        EXPECT_THAT(game.takeSounds(), ElementsAre("Sounds/balloon.mp3", "Sounds/all star .mp3"));
+    }
+    EXPECT_NEAR(boxOf("images/minigames/count5.png").y, boxOf("images/minigames/hit/balloon_red.png").y, 20);
+
+    ASSERT_TRUE(popBalloon(game, "red"));
+    game.wait(0.6s);
+    EXPECT_THAT(game.takeSounds(), ElementsAre("Sounds/balloon.mp3"));
+    EXPECT_EQ(countOf("count5"), 1);
+    EXPECT_EQ(countOf("count0"), 4);
+}
+
+TEST_F(Collecting, GasAndBombFreezeTheBalloonsAndTheGameCanStillBeWon)
+{
+    enter("balloons");
+    ASSERT_TRUE(popBalloon(game, "dark-green"));
+    EXPECT_NEAR(secondsUntil([&] { return countOf("poison gas") == 0; }), 0.6, kFewFrames);
+    EXPECT_NEAR(secondsUntilSpawn(), 1.5 + 0.5, kFewFrames);
+
+    game.takeSounds();
+    ASSERT_TRUE(popBalloon(game, "black"));
+    const std::vector<Rect> frozen = objects();
+    game.tap(frozen.back().centre());
+    game.wait(1.8s - 2s / 60.0);
+    EXPECT_EQ(objects(), frozen);
+    EXPECT_EQ(countOf(kSkull), 3);
+    EXPECT_THAT(game.takeSounds(), ElementsAre("Sounds/bomb.mp3", "Sounds/bomb.mp3", "Sounds/bomb.mp3"));
+    EXPECT_NEAR(secondsUntil([&] { return !game.shows(kSkull); }), 1.95 - 1.8, kFewFrames);
+    EXPECT_NEAR(secondsUntilSpawn(), 1.5 + 0.5, kFewFrames);
+
+    EXPECT_TRUE(winMiniGame(game));
+    game.wait(80s);
+    EXPECT_FALSE(showsFailDialog(game));
+}
+
+TEST_F(Collecting, SecondFreezeCallsOffTheEndOfTheFirst)
+{
+    enter("balloons");
+    game.wait(0.1s);
+    spawnBalloon(1);
+    spawnBalloon(7);
+    spawnBalloon(6);
+    game.wait(0.1s);
+    tapOn("images/minigames/hit/collection_dark-green.png");
+    game.wait(0.7s);
+    tapOn("images/minigames/hit/collection_black.png");
+
+    EXPECT_NEAR(secondsUntilSpawn(), 1.95 + 1.5 + 0.5, 2 * kFewFrames);
+    EXPECT_FALSE(game.shows(kSkull));
+}
+
+TEST_F(Collecting, IsLostAfterEightySecondsAndCanBeRetried)
+{
+    for (const char* screen : {"balloons", "market"}) {
+        enter(screen); // The clock has run through the second of the fade.
+        game.wait(78.9s);
+        EXPECT_NEAR(secondsUntil([&] { return showsFailDialog(game); }), 0.1, kFewFrames) << screen;
+        game.wait(3s);
+        const auto count = objects().size();
+        game.wait(3s);
+        EXPECT_LE(objects().size(), count) << screen;
+
+        answerDialog(true);
+        expectScreen(screen);
+        EXPECT_FALSE(showsFailDialog(game));
+    }
+}
+
+TEST_F(Collecting, LastFlightWinsEvenIfItLandsAfterTheTimeIsUp)
+{
+    enter("balloons");
+    const auto timeUp = game.elapsed() + 79s;
+    const std::array colours{"blue", "pink", "purple", "red", "yellow"};
+    for (int popped = 0; popped < 24; ++popped) {
+        spawnBalloon(popped % 5);
+        ASSERT_TRUE(popBalloon(game, colours.at(popped % 5)));
+    }
+    game.wait(timeUp - game.elapsed() - 1.9s);
+    spawnBalloon(0);
+    spawnBalloon(4);
+    game.wait(timeUp - game.elapsed() - 0.2s);
+    tapOn("images/minigames/hit/collection_yellow.png");
+
+    game.wait(0.25s);
+    EXPECT_TRUE(showsFailDialog(game));
+    EXPECT_FALSE(showsWinDialog(game));
+    EXPECT_TRUE(leaveWinDialog(game, AfterWin::Next));
+}
+
+TEST_F(Collecting, CartKeepsTheFirstOfEachWantedGoodAndRefusesTheOthers)
+{
+    enter("market");
+    EXPECT_TRUE(game.shows(kHand));
+    game.takeSounds();
+    ASSERT_TRUE(catchGood(game, "onion"));
+    EXPECT_FALSE(game.shows(kHand));
+    EXPECT_THAT(game.takeSounds(), ElementsAre("Sounds/notfall.mp3"));
+
+    ASSERT_TRUE(catchGood(game, "strawberry"));
+    EXPECT_THAT(game.takeSounds(), ElementsAre("Sounds/all star .mp3", "Sounds/fall.mp3"));
+    ASSERT_TRUE(catchGood(game, "strawberry"));
+
+    const Node& cart = *game.find(kCart)->node;
+    ASSERT_EQ(cart.children().size(), 2U) << "one strawberry and the cover";
+    EXPECT_THAT(cart.children().front()->position(), IsNear({313, 176}));
+    EXPECT_NEAR(secondsUntilShown("images/minigames/count2.png"), 0.5, kFewFrames);
+}
+
+TEST_F(Collecting, BombHoldsTheCartUntilGoodsFallAgain)
+{
+    enter("market");
+    ASSERT_TRUE(catchGood(game, "bomb"));
+    const Rect frozen = boxOf(kCart);
+    const auto start = game.elapsed();
+    while (boxOf(kCart) == frozen && game.elapsed() < start + 10s)
+        dragCartTo(game, 800);
+    EXPECT_NEAR((game.elapsed() - start).count(), 1.95 + 0.8, 0.2);
+    EXPECT_FALSE(game.shows(kBoom));
+    EXPECT_TRUE(winMiniGame(game));
+}
+
+TEST_F(Collecting, CartCannotBePushedOffTheScreen)
+{
+    enter("market");
+    game.drag({boxOf(kCart).maxX() - 1, 10}, {0, 10}, 0.1s);
+    EXPECT_EQ(boxOf(kCart).centre().x, 0);
+    EXPECT_EQ(R_Rect, catchLineAbove({0, -20}));
+}
+
+} // namespace
