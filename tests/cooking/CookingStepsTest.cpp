@@ -1,8 +1,10 @@
 #include "Classes/Depends/kit/ToolSprite.h"
+#include "Classes/SceneManager.h"
 #include "Classes/cooking/CookingTimer.h"
 #include "Classes/cooking/HotDogType.h"
 #include "tests/support/CookingPlayer.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/SelectionPlayer.h"
 
 #include <random>
 
@@ -92,21 +94,24 @@ protected:
     CookingOnScreen() : Cooking({.size = GetParam()}) {}
 };
 
-TEST_P(CookingOnScreen, EveryMachineLeadsThroughToastingAndCuttingToDecorating)
+TEST_P(CookingOnScreen, EveryMachineLeadsFromTheTitleThroughToastingAndCuttingToDecorating)
 {
-    for (const char* machine : kMachines) {
-        enter(machine);
-        ASSERT_TRUE(cookUntil(game, [&] { return game.shows(kNext); })) << machine;
-        EXPECT_THAT(game.takeSounds(), Contains("Sounds/hot dog animation.mp3").Times(1)) << machine;
-        EXPECT_FALSE(isCooking()) << machine;
-        tapOn(kNext);
-        expectScreen("toast");
+    for (int machine = MachineType::STOVE; machine <= MachineType::HOT_DOG_MACHINE; ++machine) {
+        SCOPED_TRACE(kMachines.at(machine - 1));
+        enter("home");
+        game.wait(5s);
+        tapOn("images/home/home_btn_play.png");
+        expectScreen("types", 15s);
+        ASSERT_TRUE(pickHotDog(game, 0));
+        ASSERT_TRUE(pickMachine(game, machine));
+
+        for (const char* step : {kMachines.at(machine - 1), "toast", "cut"}) {
+            ASSERT_EQ(game.screen(), step);
+            ASSERT_TRUE(playCookingStep(game));
+            EXPECT_THAT(game.takeSounds(), Contains("Sounds/hot dog animation.mp3").Times(1)) << step;
+        }
+        EXPECT_EQ(game.screen(), "decorate");
     }
-    ASSERT_TRUE(playCookingStep(game));
-    EXPECT_EQ(game.screen(), "cut");
-    ASSERT_TRUE(playCookingStep(game));
-    EXPECT_EQ(game.screen(), "decorate");
-    EXPECT_THAT(game.takeSounds(), testing::Not(Contains("Sounds/baking.mp3")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, CookingOnScreen,
