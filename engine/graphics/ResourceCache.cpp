@@ -9,10 +9,13 @@ Ref<Texture> ResourceCache::texture(const std::string& path)
 {
     if (const auto known = textures_.find(path); known != textures_.end())
         return known->second;
-    auto texture = create<Texture>(Image::load(path), path);
-    if (texture)
-        textures_.emplace(path, texture);
-    return texture;
+    return addTexture(path, Image::load(path));
+}
+
+Ref<Texture> ResourceCache::addTexture(const std::string& path, Image image)
+{
+    auto texture = create<Texture>(std::move(image), path);
+    return texture ? textures_.emplace(path, texture).first->second : nullptr;
 }
 
 void ResourceCache::dropUnusedTextures()

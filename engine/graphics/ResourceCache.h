@@ -12,6 +12,8 @@ class ResourceCache {
 public:
     /// The picture at that path, loaded on first use. Null when it is missing or damaged.
     Ref<Texture> texture(const std::string& path);
+    /// The same for a caller that has loaded the picture already, which saves decoding it twice.
+    Ref<Texture> addTexture(const std::string& path, Image image);
     /// Makes the next texture() read the file again.
     void forgetTexture(const std::string& path) { textures_.erase(path); }
     void dropUnusedTextures();

@@ -1,5 +1,6 @@
 #include "Classes/decorating/DecoratedFood.h"
 #include "Classes/decorating/ServedFood.h"
+#include "tests/support/DecoratingPlayer.h"
 #include "tests/support/EatingPlayer.h"
 #include "tests/support/GameTest.h"
 
@@ -40,11 +41,7 @@ protected:
         game.wait(3s);
     }
 
-    void serve()
-    {
-        tapOn(kNext);
-        expectScreen("eat", 10s);
-    }
+    void serve() { ASSERT_TRUE(finishDecorating(game)); }
 
     void serveAndStart()
     {
@@ -115,7 +112,7 @@ protected:
     EatingOnAWideScreen() : Eating({1280, 720}) {}
 };
 
-TEST_F(EatingOnAWideScreen, ShowsTheSameFoodInTheSamePlace)
+TEST_F(EatingOnAWideScreen, ShowsTheSameFoodInTheSamePlaceAndEatsItDecorated)
 {
     const Rect bun = boxOf(kBun);
     const Image before = game.screenshot();
@@ -123,14 +120,21 @@ TEST_F(EatingOnAWideScreen, ShowsTheSameFoodInTheSamePlace)
     const Image after = game.screenshot();
 
     const float pixelsPerPoint = 720 / 640.0f;
-    int worst = 0;
+    double difference = 0;
+    int compared = 0;
     for (float y = bun.y + 30; y < bun.maxY() - 30; ++y) { // Clear of the table, which lies differently.
         for (float x = bun.x + 70; x < bun.maxX() - 70; ++x) {
             const glm::ivec2 pixel(x * pixelsPerPoint, 720 - y * pixelsPerPoint);
-            worst = std::max(worst, std::abs(before.at(pixel.x, pixel.y).g - after.at(pixel.x, pixel.y).g));
+            difference += std::abs(before.at(pixel.x, pixel.y).g - after.at(pixel.x, pixel.y).g);
+            ++compared;
         }
     }
-    EXPECT_LE(worst, 24);
+    EXPECT_LT(difference / compared, 0.1) << "a shift by a tenth of a point gives 0.2";
+
+    tapOn(kBack);
+    expectScreen("decorate");
+    ASSERT_TRUE(decorateHotDog(game));
+    serve();
     EXPECT_TRUE(eatUp(game));
 }
 

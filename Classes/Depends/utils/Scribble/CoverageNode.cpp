@@ -1,5 +1,7 @@
 #include "Classes/Depends/utils/Scribble/CoverageNode.h"
 
+#include "engine/graphics/ResourceCache.h"
+
 #include <algorithm>
 
 using namespace engine;
@@ -12,7 +14,9 @@ constexpr int kFaintestAlpha = 10;
 
 bool CoverageNode::useTarget(const std::string& path)
 {
-    targetPixelCount = calcute(Image::load(path));
+    Image picture = Image::load(path);
+    targetPixelCount = calcute(picture);
+    cache().addTexture(path, std::move(picture));
     return ScribbleNode::useTarget(path);
 }
 
