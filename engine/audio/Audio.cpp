@@ -3,6 +3,7 @@
 #include "engine/audio/Mixer.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -26,7 +27,6 @@ EffectId Audio::start(const std::string& path, bool loops)
     if (!mixer_->play(channel, path, loops))
         return 0;
     channels_[channel] = {++lastId_, path, loops, false};
-    mixer_->setPaused(channel, suspended_);
     if (observer_)
         observer_(path);
     return lastId_;
@@ -67,7 +67,7 @@ void Audio::setPaused(EffectId id, bool paused)
 {
     if (const int channel = channelOf(id); channel >= 0) {
         channels_[channel].paused = paused;
-        mixer_->setPaused(channel, paused || suspended_);
+        mixer_->setPaused(channel, paused);
     }
 }
 
@@ -79,9 +79,24 @@ void Audio::stopAllEffects()
 
 void Audio::suspendEffects(bool suspended)
 {
-    suspended_ = suspended;
-    for (const Channel& channel : channels_)
-        setPaused(channel.id, channel.paused);
+    if (std::exchange(suspended_, suspended) == suspended)
+        return;
+    if (suspended) {
+        mixer_->close();
+        return;
+    }
+    // The loops and the tune go on; the short effects are over.
+    mixer_->reopen();
+    mixer_->setEffectsVolume(effectsVolume_);
+    mixer_->setMusicVolume(musicVolume_);
+    for (const Channel& channel : channels_) {
+        if (channel.loops && mixer_->play(channelOf(channel.id), channel.path, true))
+            setPaused(channel.id, channel.paused);
+    }
+    if (!music_.empty()) {
+        mixer_->continueMusic(music_);
+        mixer_->setMusicPaused(musicPaused_);
+    }
 }
 
 void Audio::setEffectsVolume(float volume)

@@ -4,6 +4,7 @@
 #include "engine/storage/Files.h"
 
 #include <SDL.h>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -22,22 +23,44 @@ int mixerVolume(float volume)
 
 Mixer::Mixer()
 {
-    open_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-            Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
-    if (open_)
-        Mix_AllocateChannels(kChannels);
-    else
-        logError("no sound device (%s); playing silently", SDL_GetError());
+    hasDevice_ = open();
 }
 
 Mixer::~Mixer()
 {
-    music_.reset();
-    effects_.clear();
-    if (open_)
-        Mix_CloseAudio();
+    close();
     Mix_Quit();
+}
+
+bool Mixer::open()
+{
+    const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    open_ = started && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
+    if (open_) {
+        Mix_AllocateChannels(kChannels);
+        return true;
+    }
+    logError("no sound device (%s); playing silently", SDL_GetError());
+    if (started)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+}
+
+void Mixer::close()
+{
+    if (!std::exchange(open_, false))
+        return;
+    musicSeconds_ = music_ ? Mix_GetMusicPosition(music_.get()) : 0;
+    music_.reset();
+    effects_.clear(); // They are in this device's format, which the next one may not share.
+    Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void Mixer::reopen()
+{
+    if (hasDevice_ && !open_)
+        open();
 }
 
 bool Mixer::play(int channel, const std::string& path, bool loops)
@@ -75,6 +98,7 @@ void Mixer::setEffectsVolume(float volume) const
 
 bool Mixer::playMusic(const std::string& path)
 {
+    musicSeconds_ = 0;
     if (!open_)
         return true;
     music_.reset(Mix_LoadMUS(files().fullPath(path).c_str()));
@@ -83,6 +107,13 @@ bool Mixer::playMusic(const std::string& path)
         return false;
     }
     return true;
+}
+
+void Mixer::continueMusic(const std::string& path)
+{
+    const double seconds = musicSeconds_;
+    if (playMusic(path) && open_ && seconds > 0)
+        Mix_SetMusicPosition(seconds);
 }
 
 void Mixer::stopMusic() const

@@ -9,6 +9,12 @@
 #include <thread>
 
 namespace engine {
+namespace {
+
+/// A signal to quit lands on any of the JVM's threads, and so does not end this one's sleep.
+constexpr int kLongestSleepMilliseconds = 500;
+
+} // namespace
 
 DesktopLoop::DesktopLoop(Runtime& runtime, Window& window) : runtime_(runtime), window_(window)
 {
@@ -60,7 +66,7 @@ void DesktopLoop::sleepUntilNeeded()
         window_.present();
     }
     if (!director().hasEnded())
-        SDL_WaitEvent(nullptr);
+        SDL_WaitEventTimeout(nullptr, kLongestSleepMilliseconds);
 }
 
 void DesktopLoop::handleEvents()

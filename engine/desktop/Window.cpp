@@ -28,6 +28,16 @@ bool hasDisplay()
     return driver != "offscreen" && driver != "dummy";
 }
 
+void chooseDrivers(Window::Mode mode)
+{
+    if (mode == Window::Mode::Offscreen)
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    else if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm"); // Wayland would only print a complaint of its own.
+    // Where GL is missing EGL says so, while GLX ends the process.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+}
+
 void askForGles2()
 {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -68,8 +78,7 @@ std::unique_ptr<View> View::open(const std::string& title)
 
 std::unique_ptr<Window> Window::open(const std::string& title, Size size, Mode mode)
 {
-    if (mode == Mode::Offscreen)
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    chooseDrivers(mode);
     auto parts = std::make_unique<Parts>();
     if (!parts->video.started || (mode != Mode::Offscreen && !hasDisplay())) {
         logError("cannot open a window: there is no display");

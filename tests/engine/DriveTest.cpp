@@ -83,7 +83,7 @@ std::string outputOf(const std::string& options, const std::string& script)
 
 TEST(DriveProcess, PlaysTheSameForTheSameSeed)
 {
-    const std::string script = "enter balloons\nwait 9\nnonsense\ndrag 100 100 800 300 1\nwait 2\ndump\n";
+    const std::string script = "enter balloons\nwait 7\nnonsense\ndrag 100 100 800 300 0.5\nwait 1\ndump\n";
     const std::string first = outputOf("--seed 5", script);
     EXPECT_THAT(first, testing::MatchesRegex(R"((\{[^)"
                                              "\n"
