@@ -10,6 +10,8 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr int kSearchStep = 12;
+constexpr float kBiteWidth = 70;
+constexpr std::size_t kBitesPerLook = 8;
 
 /// On the table, clear of the buttons and the cup.
 Vec2 freeSpot()
@@ -22,23 +24,35 @@ bool foodTakesBites()
     return foodCanvas() && foodCanvas()->isEnabled();
 }
 
-/// A point where food is left, or a free spot.
-Vec2 nextBite(const ScriptedGame& game)
+/// Some points where food is left, a bite apart, or a free spot. Reading the canvas is slow.
+std::vector<Vec2> nextBites(const ScriptedGame& game)
 {
     std::vector<ScriptedGame::Shown> buttons = game.shown();
     std::erase_if(buttons, [](const auto& shown) { return !dynamic_cast<Button*>(shown.node); });
     RenderTexture& canvas = foodCanvas()->getCanvas();
     const Image food = canvas.toImage();
-    for (int x = 0; x < food.width(); x += kSearchStep) {
+    std::vector<Vec2> bites;
+    for (int x = 0; x < food.width() && bites.size() < kBitesPerLook; x += kSearchStep) {
         for (int row = 0; row < food.height(); row += kSearchStep) {
             if (food.at(x, row).a == 0)
                 continue;
             const Vec2 point = canvas.picture()->toWorld({x, food.height() - row});
-            if (std::ranges::none_of(buttons, [&](const auto& button) { return button.box.contains(point); }))
-                return point;
+            if (std::ranges::none_of(buttons,
+                                     [&](const auto& button) { return button.box.contains(point); }) &&
+                std::ranges::none_of(bites,
+                                     [&](Vec2 bite) { return glm::distance(bite, point) < kBiteWidth; }))
+                bites.push_back(point);
         }
     }
-    return freeSpot();
+    return bites.empty() ? std::vector{freeSpot()} : bites;
+}
+
+void takeBites(ScriptedGame& game)
+{
+    for (const Vec2 bite : nextBites(game)) {
+        if (foodTakesBites())
+            game.tap(bite);
+    }
 }
 
 } // namespace
@@ -66,17 +80,22 @@ bool startEatingChallenge(ScriptedGame& game)
     return game.waitUntil(foodTakesBites, 4s);
 }
 
+void makeEatingMove(ScriptedGame& game)
+{
+    if (game.shows("images/dec/bg.png"))
+        game.tap(freeSpot());
+    else if (foodTakesBites())
+        takeBites(game);
+    game.wait(0.1s);
+}
+
 bool eatUp(ScriptedGame& game)
 {
     const auto limit = game.elapsed() + 90s;
     while (!offersToEatAgain(game)) {
         if (game.screen() != "eat" || game.elapsed() > limit)
             return false;
-        if (game.shows("images/dec/bg.png"))
-            game.tap(freeSpot());
-        else if (foodTakesBites())
-            game.tap(nextBite(game));
-        game.wait(0.1s);
+        makeEatingMove(game);
     }
     return true;
 }

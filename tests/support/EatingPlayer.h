@@ -14,6 +14,9 @@ bool offersToEatAgain(const ScriptedGame& game);
 /// Takes up the invitation, and waits until the food takes bites.
 [[nodiscard]] bool startEatingChallenge(ScriptedGame& game);
 
+/// Answers the bubble or takes some bites, and lets a moment pass.
+void makeEatingMove(ScriptedGame& game);
+
 /// Eats up, wherever the challenge stands, until the eat-again button is offered. No dialog and no photo may
 /// be open.
 [[nodiscard]] bool eatUp(ScriptedGame& game);

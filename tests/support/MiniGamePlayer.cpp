@@ -14,6 +14,7 @@ using Shown = ScriptedGame::Shown;
 using Wish = std::function<bool(const Shown&)>;
 
 constexpr auto kGlance = 0.1s;
+constexpr auto kTurningTime = 1s;
 constexpr auto kLongestGame = 300s;
 constexpr const char* kBalloons = "images/minigames/hit/collection_";
 constexpr const char* kGoods = "images/minigames/catch/collect_";
@@ -94,6 +95,23 @@ bool steerCart(ScriptedGame& game, const Wish& wish)
            game.waitUntil([&] { return !node->isVisible(); }, 0.25s);
 }
 
+/// Turns a card that lacks only its partner, or else a pair. True when that has led on from this board.
+bool turnPair(ScriptedGame& game)
+{
+    const std::vector<Shown> cards = faceDownCards(game);
+    if (cards.empty())
+        return false;
+    const int face = std::ranges::min(cards, {}, [&](const Shown& card) {
+                         return std::ranges::count(cards, card.tag, &Shown::tag);
+                     }).tag;
+    for (const Shown& card : cards) {
+        if (card.tag == face)
+            game.tap(card.box.centre());
+    }
+    game.wait(kTurningTime);
+    return faceDownCards(game).empty() && keepTrying(game, [&] { return !faceDownCards(game).empty(); });
+}
+
 } // namespace
 
 bool openGift(ScriptedGame& game, int gift)
@@ -144,6 +162,21 @@ bool leaveWinDialog(ScriptedGame& game, AfterWin choice)
         return button && button->box.y > 0 && !button->node->hasRunningActions();
     };
     return game.waitUntil(hasArrived, 10s) && tapAndChangeScreen(game, picture);
+}
+
+bool isMiniGame(const std::string& screen)
+{
+    return screen == "balloons" || screen == "market" || screen == "cards";
+}
+
+bool makeMiniGameMove(ScriptedGame& game)
+{
+    const std::string screen = game.screen();
+    const bool scored = screen == "balloons" ? tapBalloon(game, isWanted)
+                        : screen == "market" ? steerCart(game, isWanted)
+                                             : turnPair(game);
+    game.wait(kGlance);
+    return scored;
 }
 
 bool popBalloon(ScriptedGame& game, const std::string& colour)

@@ -22,6 +22,12 @@ enum class AfterWin { Next, Replay };
 
 // --- Single moves. Each waits for its chance, as long as the game lasts.
 
+/// Whether that screen is the balloons, the market or the cards.
+bool isMiniGame(const std::string& screen);
+/// Makes one move towards the win, or lets a moment pass. True when it has scored: a wanted balloon or good,
+/// or the last pair of a board.
+bool makeMiniGameMove(ScriptedGame& game);
+
 /// Pops the next balloon of that colour.
 [[nodiscard]] bool popBalloon(ScriptedGame& game, const std::string& colour);
 /// Catches the next of those goods, and dodges all others.

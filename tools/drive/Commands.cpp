@@ -14,6 +14,8 @@ const char* const kCommandSummary =
   wait SECONDS
   down X Y | move X Y | up | tap X Y | drag X1 Y1 X2 Y2 SECONDS
   back | background | foreground
+  gift N        wins gift 0 to 4 without playing for it
+  draw          draws the screen, and answers with any GL error
   shot FILE.png
   dump          the screen's name, what is drawn, the sounds since the last dump, missing assets
 )";
@@ -45,6 +47,7 @@ public:
 
     Vec2 point() { return Vec2{number(-kLargestNumber), number(-kLargestNumber)}; }
     ScriptedGame::Seconds seconds() { return ScriptedGame::Seconds(number(0)); }
+    int index() { return static_cast<int>(number(0)); }
 
     void expectEnd()
     {
@@ -112,6 +115,18 @@ std::function<void()> parse(ScriptedGame& game, const std::string& name, Argumen
         return [&game, screen = arguments.word()] {
             if (!game.enter(screen))
                 throw std::runtime_error("no screen is called '" + screen + "'");
+        };
+    }
+    if (name == "gift") {
+        return [&game, gift = arguments.index()] {
+            if (!game.grantGift(gift))
+                throw std::runtime_error(format("there is no gift %d", gift));
+        };
+    }
+    if (name == "draw") {
+        return [&game] {
+            if (const unsigned int error = game.draw())
+                throw std::runtime_error(format("GL error %#x", error));
         };
     }
     if (name == "shot") {

@@ -1,8 +1,11 @@
 #include "tools/drive/ScriptedGame.h"
 
 #include "Classes/SceneManager.h"
+#include "Classes/minigames/Gifts.h"
 #include "Classes/minigames/MiniGameChoice.h"
 #include "engine/Engine.h"
+#include "engine/graphics/GlName.h"
+#include "tools/drive/Transcript.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,14 +16,18 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr long kFramesPerSecond = 60;
-
 /// The virtual clock starts a seed's worth of hours after this, and all chance follows from the clock.
 constexpr std::chrono::seconds kFirstDay{1'700'000'000};
 
 long framesIn(ScriptedGame::Seconds time)
 {
-    return std::lround(time.count() * kFramesPerSecond);
+    return std::lround(time.count() * ScriptedGame::kFramesPerSecond);
+}
+
+/// With enough digits to be read back as the very same point.
+std::string atPoint(const char* command, Vec2 point)
+{
+    return format("%s %.9g %.9g", command, point.x, point.y);
 }
 
 HeadlessHost::Options hostOptions(const ScriptedGame::Options& options, const std::filesystem::path& data)
@@ -128,7 +135,23 @@ ScriptedGame::~ScriptedGame()
     setClock({});
 }
 
+void ScriptedGame::record(const std::filesystem::path& script)
+{
+    transcript_ = std::make_unique<Transcript>(script);
+}
+
+void ScriptedGame::note(const std::string& command)
+{
+    if (transcript_)
+        transcript_->add(command);
+}
+
 void ScriptedGame::frame()
+{
+    wait(Seconds(1.0 / kFramesPerSecond));
+}
+
+void ScriptedGame::advance()
 {
     ++frames_;
     if (!hasQuit())
@@ -137,8 +160,10 @@ void ScriptedGame::frame()
 
 void ScriptedGame::wait(Seconds time)
 {
+    if (transcript_)
+        transcript_->addWait(static_cast<double>(framesIn(time)) / kFramesPerSecond);
     for (long left = framesIn(time); left > 0; --left)
-        frame();
+        advance();
 }
 
 bool ScriptedGame::waitUntil(const std::function<bool()>& condition, Seconds limit)
@@ -158,21 +183,24 @@ bool ScriptedGame::takesInput()
 
 void ScriptedGame::down(Vec2 point)
 {
+    note(atPoint("down", point));
     if (takesInput())
         input().beginTouch(point);
-    frame();
+    advance();
 }
 
 void ScriptedGame::move(Vec2 point)
 {
+    note(atPoint("move", point));
     input().moveTouch(point);
-    frame();
+    advance();
 }
 
 void ScriptedGame::up()
 {
+    note("up");
     input().endTouch();
-    frame();
+    advance();
 }
 
 void ScriptedGame::tap(Vec2 point)
@@ -192,21 +220,24 @@ void ScriptedGame::drag(Vec2 from, Vec2 to, Seconds time)
 
 void ScriptedGame::back()
 {
+    note("back");
     if (takesInput())
         input().releaseKey(KeyCode::Back);
-    frame();
+    advance();
 }
 
 void ScriptedGame::background()
 {
+    note("background");
     host_->runtime().enterBackground();
-    frame();
+    advance();
 }
 
 void ScriptedGame::foreground()
 {
+    note("foreground");
     host_->runtime().returnToForeground();
-    frame();
+    advance();
 }
 
 bool ScriptedGame::enter(const std::string& screenName)
@@ -216,10 +247,29 @@ bool ScriptedGame::enter(const std::string& screenName)
         return false;
     if (!host_->runtime().isAnimating() || hasQuit())
         throw std::runtime_error("the game is not running");
+    note("enter " + screenName);
+    auto transcript = std::move(transcript_); // The frames on the way belong to that one command.
     director().popToRootScene();
     entrance->enter(*this);
     director().applySceneChanges();
+    transcript_ = std::move(transcript);
     return true;
+}
+
+bool ScriptedGame::grantGift(int gift)
+{
+    if (gift < 0 || gift >= std::ssize(itemSelect))
+        return false;
+    note(format("gift %d", gift));
+    recordGiftWon(gift);
+    return true;
+}
+
+unsigned int ScriptedGame::draw()
+{
+    note("draw");
+    director().draw();
+    return takeGlError();
 }
 
 std::vector<std::string> ScriptedGame::screenNames()

@@ -7,11 +7,15 @@
 
 #include <chrono>
 
+class Transcript;
+
 /// The whole game, played without a window on a virtual clock of 60 frames a second: the same for
 /// the same seed, and fast, because the screen is drawn only for a screenshot.
 /// Points are design coordinates. Every touch event and key is followed by one frame.
 class ScriptedGame {
 public:
+    static constexpr long kFramesPerSecond = 60;
+
     using Seconds = std::chrono::duration<double>;
 
     struct Options {
@@ -58,6 +62,13 @@ public:
     /// False for an unknown name.
     [[nodiscard]] bool enter(const std::string& screenName);
     static std::vector<std::string> screenNames();
+    /// Wins a gift without playing for it. False for an unknown number.
+    [[nodiscard]] bool grantGift(int gift);
+    /// Draws the screen, and gives the first GL error since the last call, or 0.
+    [[nodiscard]] unsigned int draw();
+
+    /// From now on all of the above is written to that file, as a script for drive.
+    void record(const std::filesystem::path& script);
 
     // --- Looking and listening.
 
@@ -79,10 +90,13 @@ public:
 
 private:
     bool takesInput();
+    void advance();
+    void note(const std::string& command);
 
     std::optional<ScratchFolder> scratch_;
     std::filesystem::path data_;
     long frames_ = 0;
     std::vector<std::string> sounds_;
+    std::unique_ptr<Transcript> transcript_;
     std::optional<engine::HeadlessHost> host_;
 };

@@ -1,30 +1,13 @@
 // drive: plays the game from a script on stdin, without a window.
 
 #include "tools/drive/Commands.h"
+#include "tools/drive/GameOptions.h"
 
 #include <iostream>
-#include <sstream>
 
 namespace {
 
 constexpr const char* kUsage = "usage: drive [--size WxH] [--seed N] [--data DIR]";
-
-bool readOption(ScriptedGame::Options& options, std::string_view name, const std::string& value)
-{
-    std::istringstream text(value);
-    if (name == "--data") {
-        options.data = value;
-        return !value.empty();
-    }
-    if (name == "--seed")
-        return text >> options.seed && text.eof() && options.seed < 1'000'000'000;
-    int width = 0;
-    int height = 0;
-    if (name != "--size" || !(text >> width && text.get() == 'x' && text >> height && text.eof()))
-        return false;
-    options.size = {static_cast<float>(width), static_cast<float>(height)};
-    return std::min(width, height) > 0 && std::max(width, height) <= engine::Image::kMaxSide;
-}
 
 } // namespace
 
@@ -37,7 +20,7 @@ try {
                       << kCommandSummary;
             return 0;
         }
-        if (index + 1 == count || !readOption(options, arguments[index], arguments[index + 1])) {
+        if (index + 1 == count || !readGameOption(options, arguments[index], arguments[index + 1])) {
             std::cerr << "drive: bad option " << arguments[index] << "; " << kUsage << '\n';
             return 2;
         }

@@ -1,0 +1,164 @@
+#include "tests/monkey/RandomHand.h"
+
+#include "engine/Engine.h"
+
+#include <glm/common.hpp>
+
+using namespace engine;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int kTriesToAim = 8;
+/// The controls of a dialog or a pop-up are among the last few to be drawn.
+constexpr std::size_t kTopmost = 4;
+
+bool isControl(const Node& node)
+{
+    return !node.touchListeners().empty() || dynamic_cast<const MenuItem*>(&node);
+}
+
+/// In drawing order. Far cheaper than ScriptedGame::shown(), since no box is worked out.
+void collectTargets(const Node& node, bool onlyControls, std::vector<const Node*>& targets)
+{
+    if (!node.isVisible() || node.scale() == 0)
+        return;
+    if (node.contentSize().width > 0 && (!onlyControls || isControl(node)))
+        targets.push_back(&node);
+    for (const Ref<Node>& child : node.children())
+        collectTargets(*child, onlyControls, targets);
+}
+
+} // namespace
+
+void RandomHand::act()
+{
+    if (inBackground_ && chance(70)) {
+        inBackground_ = false;
+        return game_.foreground();
+    }
+    // A finger that is held stays so through some of the keys and switches that follow.
+    const int roll = finger_ && chance(25) ? 96 + below(4) : below(100);
+    if (roll < 50)
+        tap();
+    else if (roll < 62)
+        doubleTap();
+    else if (roll < 88)
+        drag();
+    else if (roll < 97)
+        hold();
+    else if (roll < 99)
+        pressBack();
+    else
+        switchAway();
+    pause();
+}
+
+void RandomHand::letGo()
+{
+    lift();
+    if (std::exchange(inBackground_, false))
+        game_.foreground();
+}
+
+void RandomHand::tap()
+{
+    lift();
+    press(aim());
+    lift();
+}
+
+void RandomHand::doubleTap()
+{
+    lift();
+    const Vec2 point = aim();
+    for (int taps = 0; taps < 2; ++taps) {
+        press(point);
+        lift();
+    }
+}
+
+/// Goes on with a held finger, if there is one.
+void RandomHand::drag()
+{
+    if (!finger_)
+        press(aim());
+    const Vec2 to = aim();
+    for (int left = 1 + below(4); left > 0; --left)
+        slide(glm::mix(*finger_, to, 1.0f / static_cast<float>(left)));
+    if (chance(85))
+        lift();
+}
+
+void RandomHand::hold()
+{
+    if (!finger_)
+        press(aim());
+    game_.wait(0.05s * below(chance(5) ? 60 : 4));
+}
+
+void RandomHand::pressBack()
+{
+    game_.back();
+}
+
+void RandomHand::switchAway()
+{
+    inBackground_ = true;
+    game_.background();
+}
+
+/// Mostly none at all: the wrong moments are the short ones.
+void RandomHand::pause()
+{
+    if (chance(15))
+        game_.wait(0.02s * below(chance(5) ? 100 : 12));
+}
+
+void RandomHand::press(Vec2 point)
+{
+    finger_ = point;
+    game_.down(point);
+}
+
+void RandomHand::slide(Vec2 to)
+{
+    finger_ = to;
+    game_.move(to);
+}
+
+void RandomHand::lift()
+{
+    if (!finger_)
+        return;
+    if (game_.screen() == "home") {
+        const auto quit = game_.find("images/dialog/ui02_btn_yes.png"); // Its pressed look.
+        if (quit)
+            slide(view().visibleOrigin());
+    }
+    finger_.reset();
+    game_.up();
+}
+
+Vec2 RandomHand::aim()
+{
+    const Rect visible = view().visibleRect();
+    std::vector<const Node*> targets;
+    if (chance(85))
+        collectTargets(*director().runningScene(), chance(70), targets);
+    const std::size_t choices = chance(20) ? std::min(kTopmost, targets.size()) : targets.size();
+    for (int tries = 0; tries < kTriesToAim && choices > 0; ++tries) {
+        const Rect box = targets[targets.size() - 1 - below(choices)]->worldBox();
+        const Vec2 point = chance(50) ? box.centre() : pointIn(box);
+        if (visible.contains(point))
+            return point;
+    }
+    return pointIn(visible);
+}
+
+Vec2 RandomHand::pointIn(const Rect& box)
+{
+    constexpr int kSteps = 1000;
+    const Vec2 share{below(kSteps), below(kSteps)};
+    return box.origin() + box.size().toVec2() * share / static_cast<float>(kSteps);
+}
