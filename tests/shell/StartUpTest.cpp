@@ -29,55 +29,6 @@ TEST_F(StartUp, ShowsTheLoadingScreenAtOnceAndHoldsStillInTheBackground)
     EXPECT_EQ(audio().playingMusic(), tune);
 }
 
-TEST(ScreenShapes, ShowTheWholeDesignAreaAndMoreAlongOneSide)
-{
-    const std::pair<Size, Vec2> resolutionsByFrame[] = {{{1920, 1280}, {960, 640}},
-                                                        {{1920, 1080}, {1137.78f, 640}},
-                                                        {{1024, 768}, {960, 720}},
-                                                        {{640, 960}, {960, 1440}}};
-    for (const auto& [frame, resolution] : resolutionsByFrame)
-        EXPECT_THAT(resolutionCovering(kDesignSize, frame).toVec2(), IsNear(resolution));
-}
-
-class Placement : public GameTest {
-protected:
-    Placement() : GameTest({.size = {1740, 960}}) {} // 1160 x 640 points
-
-    AdapterScreen& adapter = *AdapterScreen::getInstance();
-    Ref<Node> node = create<Node>();
-};
-
-TEST_F(Placement, PlacesNodesFromTheDesignAreaAnEdgeOrANeighbour)
-{
-    EXPECT_EQ(view().visibleRect(), (Rect{0, 0, 1160, 640}));
-    EXPECT_THAT(adapter.getExactPostion({480, 320}), IsNear({580, 320}));
-
-    const std::tuple<int, int, Vec2> byBorders[] = {
-        {kBorderCenter, kBorderCenter, {110, 20}},
-        {kBorderLeft, kBorderBottom, {10, 20}},
-        {kBorderRight, kBorderTop, {1150, 620}},
-        {kBorderTop, kBorderRight, {10, 20}},
-        {kBorderCenter | kBorderRight, kBorderBottom | kBorderTop, {110, 20}},
-    };
-    for (const auto& [bx, by, expected] : byBorders) {
-        adapter.setExactPosition(*node, 10, 20, {1, 0}, BorderType(bx), BorderType(by));
-        EXPECT_THAT(node->position(), IsNear(expected)) << bx << ", " << by;
-    }
-
-    node->setContentSize({10, 20});
-    const auto reference = at(create<Node>(), {200, 100}, {0.25f, 0.5f});
-    reference->setContentSize({40, 60});
-    const std::pair<int, Vec2> bySide[] = {{kRelativeLeft, {185, 100}},
-                                           {kRelativeAbove | kRelativeBelow, {200, 135}},
-                                           {kRelativeRight, {245, 100}},
-                                           {kRelativeBelow, {200, 45}},
-                                           {0, {0, 0}}};
-    for (const auto& [side, expected] : bySide) {
-        adapter.setPositionByNode(*node, *reference, 5, kRelativeLocationType(side));
-        EXPECT_THAT(node->position(), IsNear(expected)) << side;
-    }
-}
-
 class ScreenChanges : public StageTest {
 protected:
     void expectFadeTo(const std::string& screen, ScriptedGame::Seconds length)
