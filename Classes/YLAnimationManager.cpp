@@ -1,10 +1,10 @@
 #include "Classes/YLAnimationManager.h"
 
+#include "Classes/Depends/kit/NodeHelper.h"
 #include "engine/core/Text.h"
 #include "engine/graphics/ResourceCache.h"
 
 #include <cstdlib>
-#include <sstream>
 
 using namespace engine;
 
@@ -14,8 +14,9 @@ Animation animationOf(const DataNode& entry)
 {
     Animation animation{{}, entry.numberOf("delay")};
     const std::string prefix = entry.textOf("namePre");
-    std::istringstream numbers(entry.textOf("frames"));
-    for (std::string number; std::getline(numbers, number, ',');) {
+    std::vector<std::string> numbers;
+    NodeHelper::splitString(entry.textOf("frames"), numbers, ",");
+    for (const std::string& number : numbers) {
         const std::string path =
             format("%s%ld.png", prefix.c_str(), std::strtol(number.c_str(), nullptr, 10));
         if (auto frame = SpriteFrame::of(cache().texture(path)))

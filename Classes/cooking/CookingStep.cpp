@@ -11,7 +11,7 @@ bool CookingStep::init(const Setting& setting)
     if (!GameBaseScene::init())
         return false;
     entryDelay = setting.entryDelay;
-    addToBGLayer(placed(makeSprite(setting.background), kDesignSize.centre()));
+    background = addToBGLayer(placed(makeSprite(setting.background), kDesignSize.centre()));
     return true;
 }
 

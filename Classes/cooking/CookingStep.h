@@ -59,5 +59,6 @@ private:
     void onTransitionFinished() override;
     void onLeaveStage() override;
 
+    engine::Ref<engine::Sprite> background;
     float entryDelay = 0;
 };

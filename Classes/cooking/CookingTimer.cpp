@@ -23,8 +23,7 @@ bool CookingTimer::init(const Style& look, Step whenDone, Step whenBurnt)
     style = look;
     done = std::move(whenDone);
     burnt = std::move(whenBurnt);
-    AdapterScreen::getInstance()->setExactPosition(*this, 20, style.height + kWayOut.y, anchor(), kBorderLeft,
-                                                   kBorderCenter);
+    AdapterScreen::getInstance()->setExactPosition(*this, 20, 1320, anchor(), kBorderLeft, kBorderCenter);
     setZOrder(style.zOrder);
     return true;
 }

@@ -12,8 +12,6 @@ public:
         int zOrder = 100;
         float shakeStrength = 5.0f;
         float leaveSeconds = 1.0f;
-        /// The design height of its middle while it counts.
-        float height = 320;
     };
 
     bool init(const Style& look, Step whenDone, Step whenBurnt);

@@ -14,7 +14,9 @@ constexpr int kBunTag = 0;
 constexpr int kLeverTag = 1;
 constexpr int kToasterArea = 0;
 constexpr int kPlateArea = 1;
+/// In the content layer, so that a dialog covers the hand.
 constexpr int kHandZ = 50;
+constexpr Vec2 kHandOnBun{50, 50};
 
 Ref<Sprite> toasterPart(const std::string& path)
 {
@@ -63,12 +65,12 @@ void MakeBreadLayer1::MaterialComing1()
 
 void MakeBreadLayer1::MaterialComing2()
 {
-    popIn(*bun, 0.25f, [this] { showHand1(); });
+    popIn(*bun, 0.25f, [this] { MaterialComing3(); });
 }
 
 void MakeBreadLayer1::showHand1()
 {
-    hand.glide(*contentLayer, kHandZ, bun->worldBox().centre(), toaster->position() + kSlotArea.centre());
+    hand.glide(*contentLayer, kHandZ, bun->position() + kHandOnBun, toaster->position() + kSlotArea.centre());
     bun->setUsable(true);
 }
 
@@ -120,7 +122,7 @@ void MakeBreadLayer1::showHand2(float dy)
 void MakeBreadLayer1::startToasting()
 {
     startLoop("machine.mp3");
-    timer->showProgressTime();
+    progressFrame->showProgressTime();
     const auto browned = bun->addChild(at(makeSprite("images/makeBread/1/bun1_0.png"), {0, 0}, {0, 0}), 5);
     browned->setOpacity(0);
     ActionUtils::fadeIn(*browned, 5.0f);
@@ -144,7 +146,7 @@ void MakeBreadLayer1::onFoodBurnt()
 void MakeBreadLayer1::switchOff()
 {
     stopLoop();
-    timer->hideProgressTime();
+    progressFrame->hideProgressTime();
     ActionUtils::moveBy(*plate, kPlateWayIn, 0.5f);
 }
 
@@ -157,7 +159,7 @@ void MakeBreadLayer1::endToasting()
 
 void MakeBreadLayer1::showHand3()
 {
-    hand.glide(*contentLayer, kHandZ, bun->position() + Vec2(0, 80), plate->position());
+    hand.glide(*contentLayer, kHandZ, bun->position() + kHandOnBun, plate->position());
     bun->setUsable(true);
 }
 

@@ -16,10 +16,16 @@ public:
                            int index) override;
     void onTouchUp(ToolSprite& tool, const engine::Touch& touch) override;
 
+    /// The plate moves with the bun and the lever here, so these two have nothing to do.
+    static void showPlate() {}
+    static void hidePlate() {}
+
 private:
     void initUI();
     void MaterialComing1() override;
     void MaterialComing2();
+    void MaterialComing3() { MaterialComing4(); }
+    void MaterialComing4() { showHand1(); }
     void showHand1();
     void putIn();
     void onLanded();

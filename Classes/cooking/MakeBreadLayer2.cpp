@@ -82,7 +82,7 @@ void MakeBreadLayer2::showFinger(CookingTool& tool, Vec2 start, float wait)
         addToContentLayer(at(makeSprite("images/makeBread/2/finger.png"), start, {0.5f, 0}), 20);
     finger->setVisible(false);
     const auto press = sequence(moveBy(0.5f, kFingerDrop), scaleTo(0.5f, 1, 0.8f), scaleTo(0.5f, 1, 1));
-    finger->run(sequence(delay(wait), show(), press, moveTo(0.5f, bun->worldBox().centre()),
+    finger->run(sequence(delay(wait), show(), press, moveTo(0.5f, bun->toWorld(bun->position())),
                          call([&tool] { tool.setUsable(true); }), removeSelf()));
 }
 

@@ -9,6 +9,8 @@ namespace {
 
 constexpr const char* kMachineOff = "images/makeDog/1/hotdog_machine.png";
 constexpr const char* kMachineOn = "images/makeDog/1/hotdog_machine1.png";
+/// Where a finger holds a sausage over the rollers, from the machine's centre.
+constexpr Vec2 kRollers{-30, -40};
 
 } // namespace
 
@@ -32,7 +34,7 @@ bool MakeHotDogLayer_1::init()
 
 void MakeHotDogLayer_1::showHand1()
 {
-    hand.glide(*contentLayer, kHandZ, gripOf(*sausages[1]), machine->position() + Vec2(-30, -40));
+    hand.glide(*contentLayer, kHandZ, gripOf(*sausages[1]), machine->position() + kRollers);
 }
 
 void MakeHotDogLayer_1::putIn(CookingTool& sausage)
@@ -49,6 +51,11 @@ void MakeHotDogLayer_1::onSwitchedOff(CookingTool& sausage)
 {
     machine->setPicture(kMachineOff);
     sausage.setPosition(sausage.position() + Vec2(0, 30));
+}
+
+void MakeHotDogLayer_1::showHand3()
+{
+    hand.glide(*contentLayer, kHandZ, machine->position() + kRollers, plate->position() + grip);
 }
 
 void MakeHotDogLayer_1::enterFreshStep()

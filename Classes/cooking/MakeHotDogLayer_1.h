@@ -13,5 +13,7 @@ private:
     void putIn(CookingTool& sausage) override;
     void onSwitchedOn() override;
     void onSwitchedOff(CookingTool& sausage) override;
+    void onPlateArrived() override { showHand3(); }
+    void showHand3();
     void enterFreshStep() override;
 };

@@ -14,6 +14,7 @@ constexpr int kCoverTag = 4;
 constexpr Rect kGrillArea{-60, 110, 120, 90};
 /// A sausage is taken on the near part of the grate as well, where it will lie.
 constexpr Rect kNearGrate{-110, -10, 180, 120};
+constexpr Vec2 kSausagePlace{-20, 0};
 constexpr Vec2 kHintTarget{50, 160};
 
 } // namespace
@@ -42,7 +43,7 @@ bool MakeHotDogLayer_2::init()
 void MakeHotDogLayer_2::initUI()
 {
     const Vec2 grillPlace = machine->position() + kInFromRight;
-    addMachinePart("images/makeDog/2/rostbratwurst1.png", 320, 20);
+    grillFront = addMachinePart("images/makeDog/2/rostbratwurst1.png", 320, 20);
     for (const auto& sausage : sausages)
         sausage->addRect(areaFrom(grillPlace, kNearGrate));
 
@@ -75,7 +76,7 @@ void MakeHotDogLayer_2::putIn(CookingTool& sausage)
 {
     sausage.setPicture(sausagePicture(1));
     sausage.run(sineIn(rotateBy(CookingTool::kGlideSeconds, 10)));
-    sausage.glideTo(machine->position() + Vec2(-20, 0), [this] { showHand3(); });
+    sausage.glideTo(machine->position() + kSausagePlace, [this] { showHand3(); });
 }
 
 void MakeHotDogLayer_2::showHand3()
@@ -95,6 +96,11 @@ void MakeHotDogLayer_2::showPlate()
 {
     OneByOneStep::showPlate();
     ActionUtils::moveTo(*cover, coverHome, 1.0f);
+}
+
+void MakeHotDogLayer_2::showHand4()
+{
+    hand.glide(*contentLayer, kHandZ, machine->position() + kSausagePlace + grip, plate->position() + grip);
 }
 
 void MakeHotDogLayer_2::enterFreshStep()

@@ -19,8 +19,11 @@ private:
     void showHand3();
     void putCoverOn();
     void showPlate() override;
+    void onPlateArrived() override { showHand4(); }
+    void showHand4();
     void enterFreshStep() override;
 
+    engine::Ref<engine::Sprite> grillFront;
     engine::Ref<CookingTool> cover;
     engine::Vec2 coverHome{0, 0};
 };

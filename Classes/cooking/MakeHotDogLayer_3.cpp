@@ -105,7 +105,7 @@ void MakeHotDogLayer_3::onLanded()
 
 void MakeHotDogLayer_3::startBaking()
 {
-    timer->showProgressTime();
+    progressFrame->showProgressTime();
     for (const auto& sausage : sausages)
         ActionUtils::fadeIn(*sausage->childByTag(kCookedPictureTag), kBrowningSeconds.at(sausage->tag()));
 }
@@ -125,7 +125,7 @@ void MakeHotDogLayer_3::onFoodBurnt()
 void MakeHotDogLayer_3::switchOff()
 {
     stopLoop();
-    timer->hideProgressTime([this] { showPlate(); });
+    progressFrame->hideProgressTime([this] { showPlate(); });
 }
 
 void MakeHotDogLayer_3::endBaking()
@@ -145,15 +145,16 @@ void MakeHotDogLayer_3::showPlate()
 void MakeHotDogLayer_3::deliver(CookingTool& sausage)
 {
     unloading = false;
+    delivered = refTo(sausage);
     setSausagesUsable(false);
     sausage.run(rotateBy(CookingTool::kGlideSeconds, 90));
-    sausage.glideTo(plate->position(), [this, &sausage] { hidePlate(sausage); });
+    sausage.glideTo(plate->position(), [this] { hidePlate(); });
 }
 
-void MakeHotDogLayer_3::hidePlate(CookingTool& sausage)
+void MakeHotDogLayer_3::hidePlate()
 {
     ++count;
-    carryAway(sausage, kPlateSeconds, [this] { onPlateGone(); });
+    carryAway(*delivered, kPlateSeconds, [this] { onPlateGone(); });
 }
 
 void MakeHotDogLayer_3::onPlateGone()

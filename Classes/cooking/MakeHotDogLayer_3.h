@@ -30,13 +30,15 @@ private:
     void endBaking();
     void showPlate();
     void deliver(CookingTool& sausage);
-    void hidePlate(CookingTool& sausage);
+    void hidePlate();
     void onPlateGone();
     void enterFreshStep() override;
 
     engine::Ref<engine::Sprite> oven;
     engine::Ref<engine::Sprite> ovenFront;
     engine::Ref<SlideControl> slideSwitch;
+    /// The sausage that went onto the plate last.
+    engine::Ref<CookingTool> delivered;
     /// No sausage can go in: one is on its way, or the oven is full.
     bool busy = false;
     /// The plate stands ready.

@@ -55,9 +55,16 @@ bool MakeHotDogLayer_4::init()
 {
     if (!TimedStep::init({.background = "images/bg/default_bg1.png", .entryDelay = 0.5f}, kStoveTimer))
         return false;
+    initUI();
+    return true;
+}
+
+void MakeHotDogLayer_4::initUI()
+{
     addStove();
     addPlatesAndTongs();
-    return true;
+    panArea = areaFrom(machine->position() + kInFromLeft, {108, 238, 270, 270});
+    plateArea = areaOfPlateAt(plate->position() + kPlateWayDown);
 }
 
 void MakeHotDogLayer_4::addStove()
@@ -98,9 +105,14 @@ void MakeHotDogLayer_4::MaterialComing2()
     pan->run(sequence(rotateBy(1.0f, 180), call([this] { showHand1(); })));
 }
 
-void MakeHotDogLayer_4::showHand1()
+void MakeHotDogLayer_4::pointAtButton()
 {
     hand.pulse(*machine, stoveButton->position() + Vec2(0, 36), -90);
+}
+
+void MakeHotDogLayer_4::showHand1()
+{
+    pointAtButton();
     stoveButton->setUsable(true);
 }
 
@@ -115,7 +127,6 @@ void MakeHotDogLayer_4::onTouchDown(ToolSprite& tool, const Touch& touch)
 
 void MakeHotDogLayer_4::switchOn()
 {
-    stoveOff = false;
     machine->setPicture("images/makeDog/4/stove1.png");
     stoveButton->setPicture("images/makeDog/4/stove button1.png");
     panAction();
@@ -147,8 +158,8 @@ void MakeHotDogLayer_4::aimTongs()
 {
     for (const auto& sausage : sausages)
         tongs->addRectByNode(*sausage);
-    tongs->addRect(areaFrom(machine->position(), {108, 238, 270, 270}));
-    tongs->addRect(areaOfPlateAt(plate->position() + kPlateWayDown));
+    tongs->addRect(panArea);
+    tongs->addRect(plateArea);
 }
 
 void MakeHotDogLayer_4::showTongsHand(Vec2 target, Step then)
@@ -216,7 +227,7 @@ void MakeHotDogLayer_4::putIn()
     fried->setOpacity(0);
     ActionUtils::fadeIn(*fried, 5.0f);
 
-    timer->showProgressTime();
+    progressFrame->showProgressTime();
     startLoop("fry.mp3");
 }
 
@@ -243,7 +254,7 @@ void MakeHotDogLayer_4::takeOut()
     stopLoop();
     closeTongsOn(sausageInTongs(Doneness::Fried));
     showPlate();
-    timer->hideProgressTime();
+    progressFrame->hideProgressTime();
 }
 
 void MakeHotDogLayer_4::showPlate()
@@ -275,7 +286,9 @@ void MakeHotDogLayer_4::endTurn()
         return;
     }
     ActionUtils::moveBy(*tongs, kWayOut, 0.5f);
-    showHand1();
+    stoveOff = false;
+    showHand4();
+    stoveButton->setUsable(true);
 }
 
 void MakeHotDogLayer_4::switchOff()

@@ -18,11 +18,13 @@ public:
 private:
     static constexpr int kSausageCount = 3;
 
+    void initUI();
     void addStove();
     void addPlatesAndTongs();
     void MaterialComing1() override;
     void aimTongs();
     void MaterialComing2();
+    static void MaterialComing3() {}
     void showHand1();
     void switchOn();
     void panAction();
@@ -39,8 +41,10 @@ private:
     void deliver();
     void hidePlate();
     void endTurn();
+    void showHand4() { pointAtButton(); }
     void switchOff();
 
+    void pointAtButton();
     void showTongsHand(engine::Vec2 target, Step then);
     void closeTongsOn(const std::string& sausagePicture);
     void emptyTongs();
@@ -54,10 +58,13 @@ private:
     std::array<engine::Ref<engine::Sprite>, kSausageCount> sausages;
     engine::Ref<CookingTool> tongs;
     engine::Ref<CookingTool> stoveButton;
+    engine::Rect panArea;
+    engine::Rect plateArea;
     bool tongsEmpty = true;
     bool panArmed = false;
     bool cookedReady = false;
     bool plateReady = false;
+    /// The next press on the button lights the stove.
     bool stoveOff = true;
     int deliveredCount = 0;
     int panCount = 0;

@@ -8,7 +8,6 @@ using namespace engine;
 
 namespace {
 
-constexpr CookingTimer::Style kTimerAboveTray{.height = 405};
 constexpr const char* kSwitchOff = "images/makeDog/1/switch_off.png";
 constexpr const char* kSwitchOn = "images/makeDog/1/switch_on.png";
 constexpr int kCookedFrame = 4;
@@ -18,7 +17,7 @@ constexpr float kPlateSeconds = 1.0f;
 
 bool OneByOneStep::init(const Cooker& values)
 {
-    if (!TrayStep::init({}, kTimerAboveTray))
+    if (!TrayStep::init({}, {}))
         return false;
     cooker = values;
     machine = addMachinePart(cooker.picture, 320, 0);
@@ -74,7 +73,7 @@ void OneByOneStep::showHand2()
 void OneByOneStep::startCooking()
 {
     startLoop("machine.mp3");
-    timer->showProgressTime();
+    progressFrame->showProgressTime();
     const std::string frames = format("%s/%s%%d.png", cooker.sausageFolder, chosenHotDog());
     current->run(animate(numberedPictures(frames, 0, kCookedFrame - 1, 0.5f, 20)));
     onSwitchedOn();
@@ -83,7 +82,7 @@ void OneByOneStep::startCooking()
 void OneByOneStep::stopCooking()
 {
     stopLoop();
-    timer->hideProgressTime([this] { showPlate(); });
+    progressFrame->hideProgressTime([this] { showPlate(); });
     current->stopAllActions();
     current->setPicture(sausagePicture(kCookedFrame));
     sparkle(*this, machine->position() + cooker.sparklePlace);
@@ -106,7 +105,7 @@ void OneByOneStep::showPlate()
 
 void OneByOneStep::offerCookedSausage()
 {
-    hand.glide(*contentLayer, kHandZ, gripOf(*current), plate->position() + grip);
+    onPlateArrived();
     current->setUsable(true);
 }
 

@@ -31,6 +31,8 @@ protected:
     virtual void putIn(CookingTool& sausage) = 0;
     virtual void onSwitchedOn() {}
     virtual void onSwitchedOff(CookingTool& /*sausage*/) {}
+    /// Shows the way from the machine to the plate.
+    virtual void onPlateArrived() = 0;
 
     /// Points at the switch, and arms it.
     void showHand2();

@@ -8,8 +8,8 @@ bool TimedStep::init(const Setting& setting, const CookingTimer::Style& timerSty
 {
     if (!CookingStep::init(setting))
         return false;
-    timer = addChild(create<CookingTimer>(timerStyle, std::bind_front(&TimedStep::ring, this),
-                                          std::bind_front(&TimedStep::burn, this)));
+    progressFrame = addChild(create<CookingTimer>(timerStyle, std::bind_front(&TimedStep::ring, this),
+                                                  std::bind_front(&TimedStep::burn, this)));
     return true;
 }
 
@@ -50,7 +50,7 @@ void TimedStep::gameOver()
 void TimedStep::onPositiveClick(DialogPurpose purpose)
 {
     startingOver = true;
-    timer->stopCounting();
+    progressFrame->stopCounting();
     CookingStep::onPositiveClick(purpose);
 }
 

@@ -31,7 +31,7 @@ protected:
     /// Takes food off what carries it to a point over the slot, stands it on end and lets it sink.
     void sinkIntoSlot(CookingTool& food, engine::Vec2 slot, float depth, Step then);
 
-    engine::Ref<CookingTimer> timer;
+    engine::Ref<CookingTimer> progressFrame;
 
 private:
     void ring();

@@ -14,7 +14,7 @@ bool SpriteButton::init(const std::string& file, Callback callback, bool swallow
         return false;
     tintOnPress = tints;
     clickCallback = std::move(callback);
-    listenToTouches({
+    touchListener = listenToTouches({
         .swallows = swallows,
         .began = std::bind_front(&SpriteButton::onBtnTouchBegan, this),
         .moved = std::bind_front(&SpriteButton::onBtnTouchMove, this),

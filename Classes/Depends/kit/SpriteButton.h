@@ -21,6 +21,7 @@ private:
     void showReleased();
 
     Callback clickCallback;
+    engine::Ref<engine::TouchListener> touchListener;
     bool tintOnPress = false;
     bool enabled = true;
 };

@@ -13,7 +13,6 @@ namespace {
 constexpr float kMargin = 20;
 constexpr float kIconScale = 0.9f;
 constexpr float kSlideDistance = 300;
-constexpr Color kPressedTint{166, 166, 166};
 
 } // namespace
 
@@ -67,7 +66,7 @@ void MoregameBtn::onLoadmoregameIconSucceed(const Event& event)
 void MoregameBtn::addIcon(const Ref<Texture>& icon)
 {
     const auto pressed = create<Sprite>(icon);
-    pressed->setColor(kPressedTint);
+    pressed->setColor(kGrey);
     const auto item =
         create<MenuItem>(create<Sprite>(icon), pressed, [this](MenuItem&) { moregameClicked(); });
     item->setScale(kIconScale);
