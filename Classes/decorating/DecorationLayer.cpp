@@ -4,6 +4,7 @@
 #include "Classes/Depends/AudioHelp.h"
 #include "Classes/Depends/kit/ActionUtils.h"
 #include "Classes/Depends/kit/Dialog.h"
+#include "Classes/Depends/kit/TaggedButton.h"
 #include "Classes/Depends/platform/AdBreak.h"
 #include "Classes/Depends/platform/ZRAds.h"
 #include "Classes/SceneManager.h"
@@ -43,7 +44,7 @@ void DecorationLayer::initUI()
 {
     addToContentLayer(eatenLayer, 5);
     addToContentLayer(flagLayer, 2);
-    addToBackGroundLayer(placed(makeSprite(kTablePicture), {0, 320}, {0, 0.5f}, kBorderLeft), 1);
+    background = addToBackGroundLayer(placed(makeSprite(kTablePicture), {0, 320}, {0, 0.5f}, kBorderLeft), 1);
     addMeal();
     addCategoryBar();
     addItemList();
@@ -55,7 +56,8 @@ void DecorationLayer::initUI()
 void DecorationLayer::addMeal()
 {
     plate = addToContentLayer(placed(makeSprite(kPlatePicture), {-520, 250}), 3);
-    plate->addChild(at(makeFilledBun(), {220, 130}));
+    bread = plate->addChild(at(makeFilledBun(), {220, 130}));
+    hotDog = bread->childByTag<Sprite>(kHotDogTag);
     cup = addToContentLayer(placed(makeCup(makeSprite(kWaterPicture)), {-870, 380}, {1, 0.5f}, kBorderRight),
                             3);
 }
@@ -63,11 +65,11 @@ void DecorationLayer::addMeal()
 void DecorationLayer::addButtons()
 {
     const auto add = [this](ButtonTag tag, const char* picture) {
-        auto button = create<Button>(picture, std::bind_front(&DecorationLayer::touchEvent, this));
-        button->setTag(tag);
-        return addToUILayer(button, 10);
+        return addToUILayer(makeButton(picture, tag, std::bind_front(&DecorationLayer::touchEvent, this)),
+                            10);
     };
-    placed(add(kResetButton, "images/button/btn_reset.png"), {10, 120}, {1, 0}, kBorderRight, kBorderBottom);
+    resetButton = placed(add(kResetButton, "images/button/btn_reset.png"), {10, 120}, {1, 0}, kBorderRight,
+                         kBorderBottom);
     upButton = placed(add(kUpButton, "images/dec/decorate/btn/btn_up.png"), {190, 0}, {0, 1}, kBorderLeft,
                       kBorderTop);
     downButton = placed(add(kDownButton, "images/dec/decorate/btn/btn_down.png"), {190, 90}, {0, 0},

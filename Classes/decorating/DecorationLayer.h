@@ -2,6 +2,7 @@
 
 #include "Classes/BaseLayer.h"
 #include "Classes/BaseScene.h"
+#include "Classes/Depends/kit/XSDecorationAdapter.h"
 #include "Classes/Depends/utils/FillMaterialModel.h"
 #include "Classes/Depends/utils/WriteTouchNode.h"
 #include "Classes/decorating/DecorationCatalog.h"
@@ -78,8 +79,12 @@ private:
     engine::Ref<engine::Layer> eatenLayer;
     engine::Ref<engine::Layer> flagLayer;
 
+    engine::Ref<engine::Sprite> background;
     engine::Ref<engine::Sprite> plate;
+    engine::Ref<engine::Sprite> bread;
+    engine::Ref<engine::Sprite> hotDog;
     engine::Ref<engine::Sprite> cup;
+    engine::Ref<engine::Button> resetButton;
     engine::Ref<engine::Button> upButton;
     engine::Ref<engine::Button> downButton;
     engine::Ref<engine::Button> nextButton;
@@ -88,6 +93,7 @@ private:
     engine::Ref<engine::Sprite> iconFrame;
     engine::Ref<engine::Sprite> banner;
     engine::Ref<XDGridView> typeGrid;
+    engine::Ref<XSDecorationAdapter> typeAdapter;
     engine::Ref<UnitScrollView> unitScrollView;
     engine::Ref<engine::MenuItem> selectedTypeItem;
     engine::Ref<engine::Sprite> itemMarker;

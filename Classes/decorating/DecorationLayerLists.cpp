@@ -1,7 +1,6 @@
 #include "Classes/Depends/AdapterScreen.h"
 #include "Classes/Depends/AudioHelp.h"
 #include "Classes/Depends/kit/ActionUtils.h"
-#include "Classes/Depends/kit/XSDecorationAdapter.h"
 #include "Classes/decorating/DecorationLayer.h"
 #include "engine/Engine.h"
 
@@ -44,7 +43,8 @@ void DecorationLayer::addCategoryBar()
     typeGrid = create<XDGridView>(Size{iconFrame->contentSize().width, 596});
     typeGrid->columns = 1;
     typeGrid->spacingX = 10;
-    typeGrid->setAdapter(create<XSDecorationAdapter>(typeSprites));
+    typeAdapter = create<XSDecorationAdapter>(typeSprites);
+    typeGrid->setAdapter(typeAdapter);
     typeGrid->setItemClickCall(std::bind_front(&DecorationLayer::typeItemClick, this));
     addToUILayer(placed(typeGrid, {10, -380}, {0, 0.5f}, kBorderLeft), 10);
 }

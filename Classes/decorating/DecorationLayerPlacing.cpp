@@ -37,7 +37,7 @@ std::string itemPicture(int category, int index)
     return format("images/dec/category/%s/%s%d.png", name, name, index);
 }
 
-/// The visible area to the right of the category bar.
+/// The visible area to the right of the category bar. An item dragged beyond it could not be fetched back.
 Rect reachOfItems()
 {
     constexpr float kBarRoom = 200;

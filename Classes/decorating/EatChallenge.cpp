@@ -26,8 +26,9 @@ Ref<T> belowTop(Ref<T> node, float distance)
 
 } // namespace
 
-bool EatChallenge::init(Ref<EatableFood> meal, Ref<Drink> cup, Ref<Button> share)
+bool EatChallenge::init(Node& eatingScreen, Ref<EatableFood> meal, Ref<Drink> cup, Ref<Button> share)
 {
+    screen = &eatingScreen;
     food = std::move(meal);
     drink = std::move(cup);
     shareButton = std::move(share);
@@ -59,7 +60,7 @@ void EatChallenge::addBubble()
 
     // A touch anywhere else answers the bubble too, and then goes on to the cup and the food.
     listenToTouches({.began = [this](const Touch&) {
-        if (!paused && tipBubble->isVisible())
+        if (tipActive())
             onBubbleTapped();
         return false;
     }});
@@ -78,7 +79,10 @@ void EatChallenge::setPaused(bool pauses)
 
 void EatChallenge::onTouchDown(ToolSprite& tool, const Touch&)
 {
-    tool.tag() == kEatAgain ? startNextRound() : onBubbleTapped();
+    if (tool.tag() == kEatAgain)
+        startNextRound();
+    else
+        onBubbleTapped();
 }
 
 // --- The bubble.
@@ -115,7 +119,7 @@ void EatChallenge::onBubbleTapped()
         readyAction();
         break;
     case kWon:
-        celebrate(*this);
+        celebrate(*screen);
         dropEatAgainButton(kCelebrationSeconds);
         break;
     case kFailed:
@@ -207,7 +211,10 @@ void EatChallenge::onFoodFinished()
     food->setEatable(false);
     if (timeUp || std::exchange(foodFinished, true))
         return;
-    countdownValue > 0 ? win() : dropEatAgainButton(0);
+    if (countdownValue > 0)
+        win();
+    else
+        dropEatAgainButton(0);
 }
 
 /// Food that was eatable early can be finished before the count has begun, so its start is called off too.
@@ -217,6 +224,7 @@ void EatChallenge::win()
         word->removeFromParent();
     if (!paused)
         shareButton->setEnabled(true);
+    countdownValue = kCountAfterWin;
     stopCounting();
     putPanelAway();
     showTips(true);

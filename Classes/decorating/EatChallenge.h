@@ -10,7 +10,8 @@
 class EatChallenge : public engine::Node, public ToolSpriteDelegate {
 public:
     /// The share button is held off between the invitation and the count.
-    bool init(engine::Ref<EatableFood> meal, engine::Ref<Drink> cup, engine::Ref<engine::Button> share);
+    bool init(engine::Node& eatingScreen, engine::Ref<EatableFood> meal, engine::Ref<Drink> cup,
+              engine::Ref<engine::Button> share);
 
     /// The food has been eaten. Only a round's first report that is heeded counts.
     void onFoodFinished();
@@ -22,6 +23,7 @@ private:
     enum Tag { kEatAgain = 100, kInvitation = 200, kWon = 300, kFailed = 400 };
 
     static constexpr int kSeconds = 10;
+    static constexpr int kCountAfterWin = -100;
 
     void addBubble();
     void addCountdownPanel();
@@ -30,6 +32,8 @@ private:
     void showNomorTip();
     void showTips(bool win);
     void showBubble(Tag state, const char* face, const char* text);
+    /// Any touch counts as a tap on the bubble.
+    bool tipActive() const { return !paused && tipBubble->isVisible(); }
     void onBubbleTapped();
 
     void readyAction();
@@ -48,6 +52,7 @@ private:
     void eatAgain();
     void startNextRound();
 
+    engine::Node* screen = nullptr;
     engine::Ref<EatableFood> food;
     engine::Ref<Drink> drink;
     engine::Ref<engine::Button> shareButton;

@@ -4,6 +4,7 @@
 #include "Classes/Depends/AudioHelp.h"
 #include "Classes/Depends/TaskItemController.h"
 #include "Classes/Depends/kit/Effects.h"
+#include "Classes/Depends/kit/TaggedButton.h"
 #include "Classes/Depends/platform/ZRAds.h"
 #include "Classes/SceneManager.h"
 #include "Classes/decorating/DecoratedFood.h"
@@ -46,7 +47,7 @@ void EatLayer::initMenu()
     placed(next, {10, next->contentSize().height + 20}, {1, 1}, kBorderRight, kBorderTop);
 
     // The challenge hears every touch that reaches it, so it lies under the buttons.
-    challenge = addToUILayer(create<EatChallenge>(food, drink, share), 10);
+    challenge = addToUILayer(create<EatChallenge>(*this, food, drink, share), 10);
     photoPopUp = addToUILayer(
         create<PhotoPopUp>(share->position(), *this, std::bind_front(&EatLayer::onPhotoStateChanged, this)),
         30);
@@ -54,8 +55,7 @@ void EatLayer::initMenu()
 
 Ref<Button> EatLayer::addButton(const char* picture, ButtonTag tag)
 {
-    const auto button = create<Button>(picture, std::bind_front(&EatLayer::touchEvent, this));
-    button->setTag(tag);
+    const auto button = makeButton(picture, tag, std::bind_front(&EatLayer::touchEvent, this));
     return buttons.emplace_back(addToUILayer(button, 20));
 }
 

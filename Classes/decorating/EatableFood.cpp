@@ -47,6 +47,7 @@ bool EatableFood::init(ScribbleTouchDelegate& delegate)
 {
     biteDelegate = &delegate;
     bread = addChild(placed(makeFilledBun(), kBunPlace));
+    hotDog = bread->childByTag<Sprite>(kHotDogTag);
     // After a failure the files on disk may be those of an earlier game.
     if (takeSnapshots()) {
         bread->setVisible(false);
@@ -58,7 +59,7 @@ bool EatableFood::init(ScribbleTouchDelegate& delegate)
 
 bool EatableFood::takeSnapshots()
 {
-    const auto darkBread = placed(makeOpenBun(), kBunPlace);
+    darkBread = placed(makeOpenBun(), kBunPlace);
     darkBread->forEachInDrawingOrder([](Node& part) { part.setColor(kShaded); });
     return saveSnapshot(kFoodSnapshot, {bread, decorationLayer}) &&
            saveSnapshot(kUnderSnapshot, {darkBread}) && saveSnapshot(kFlagsSnapshot, {notEatLayer});

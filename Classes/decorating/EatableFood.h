@@ -30,6 +30,8 @@ private:
 
     ScribbleTouchDelegate* biteDelegate = nullptr;
     engine::Ref<engine::Sprite> bread;
+    engine::Ref<engine::Sprite> hotDog;
+    engine::Ref<engine::Sprite> darkBread;
     engine::Ref<ScribbleTouchNode> eatNode;
     engine::Ref<ScribbleTouchNode> eatBomNode;
 };

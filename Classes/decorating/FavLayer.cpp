@@ -3,6 +3,7 @@
 #include "Classes/Depends/AdapterScreen.h"
 #include "Classes/Depends/AudioHelp.h"
 #include "Classes/Depends/kit/Dialog.h"
+#include "Classes/Depends/kit/TaggedButton.h"
 #include "Classes/SceneManager.h"
 #include "Classes/decorating/FavoriteManager.h"
 #include "engine/Engine.h"
@@ -44,8 +45,7 @@ void FavLayer::initData()
 void FavLayer::initUI()
 {
     addToBackGroundLayer(placed(makeSprite("images/shop_fav/fav.png"), {480, 320}), 1);
-    const auto back = create<Button>("images/button/btn_back@2x.png", touchEvent);
-    back->setTag(kBackButtonTag);
+    const auto back = makeButton("images/button/btn_back@2x.png", kBackButtonTag, touchEvent);
     addToUILayer(placed(back, {10, 10}, {0, 1}, kBorderLeft, kBorderTop), 20);
     addStrip();
 }

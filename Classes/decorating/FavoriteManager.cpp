@@ -4,7 +4,6 @@
 #include "Classes/Depends/kit/FileUtility.h"
 #include "Classes/Depends/kit/TimeStamp.h"
 #include "engine/core/Log.h"
-#include "engine/core/Text.h"
 
 #include <filesystem>
 
@@ -24,11 +23,6 @@ std::optional<Directories> directoriesOf(const std::string& folder)
     if (storage.empty())
         return std::nullopt;
     return Directories{FileUtility::get_file_path(storage, folder)};
-}
-
-void logOutcome(const char* which, bool saved)
-{
-    saved ? logDebug("%s success", which) : logError("%s failed", which);
 }
 
 } // namespace
@@ -78,7 +72,7 @@ bool FavoriteManager::save(RenderTexture& canvas, const std::string& folder) con
     for (const std::string& directory : {directories->top, directories->pictures, directories->thumbnails})
         FileUtility::createDirectory(directory);
 
-    const std::string name = format("%d.png", millisecondStamp());
+    const std::string name = stampedPictureName();
     const std::string picturePath = FileUtility::get_file_path(directories->pictures, name);
     logDebug("==========================>big normalImgPath:%s", picturePath.c_str());
     const bool pictureSaved = canvas.toImage().save(picturePath, Image::Alpha::Drop);
@@ -87,8 +81,8 @@ bool FavoriteManager::save(RenderTexture& canvas, const std::string& folder) con
     logDebug("==========================>small thumbnailPath:%s", thumbnailPath.c_str());
     const bool thumbnailSaved = thumbnailOf(canvas).save(thumbnailPath, Image::Alpha::Drop);
 
-    logOutcome("big", pictureSaved);
-    logOutcome("small", thumbnailSaved);
+    pictureSaved ? logDebug("big success") : logError("big failed");
+    thumbnailSaved ? logDebug("small success") : logError("small failed");
     return pictureSaved && thumbnailSaved;
 }
 

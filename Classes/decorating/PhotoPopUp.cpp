@@ -4,6 +4,7 @@
 #include "Classes/Depends/AudioHelp.h"
 #include "Classes/Depends/kit/Dialog.h"
 #include "Classes/Depends/kit/FileUtility.h"
+#include "Classes/Depends/kit/TaggedButton.h"
 #include "Classes/Depends/kit/TimeStamp.h"
 #include "Classes/Depends/kit/XSPopLayer.h"
 #include "Classes/Depends/platform/WMSystemFunction.h"
@@ -37,15 +38,14 @@ bool PhotoPopUp::init(Vec2 home, DialogCallback& noticeReceiver, std::function<v
     albumBg = addChild(at(makeSprite("images/button/album_bg.png"), sharePosition));
     albumBg->setScale(0);
     albumButton = addButton("images/button/album_btn_album.png", kAlbum, {139, 12});
-    addButton("images/button/album_btn_email.png", kEmail, {421, 12});
-    addButton("images/button/album_btn_close.png", kClose, {550, 363});
+    emailButton = addButton("images/button/album_btn_email.png", kEmail, {421, 12});
+    closeButton = addButton("images/button/album_btn_close.png", kClose, {550, 363});
     return true;
 }
 
 Ref<Button> PhotoPopUp::addButton(const char* picture, ButtonTag tag, Vec2 position)
 {
-    const auto button = create<Button>(picture, std::bind_front(&PhotoPopUp::touchEvent, this));
-    button->setTag(tag);
+    const auto button = makeButton(picture, tag, std::bind_front(&PhotoPopUp::touchEvent, this));
     return albumBg->addChild(at(button, position));
 }
 
@@ -135,7 +135,7 @@ void PhotoPopUp::writeEmailPicture()
     }
     const std::string folder = storage + "/hotDog";
     FileUtility::createDirectory(folder);
-    emailPicturePath = format("%s/%d.png", folder.c_str(), millisecondStamp());
+    emailPicturePath = folder + "/" + stampedPictureName();
     logDebug("%s", emailPicturePath.c_str());
     if (photoTexture->toImage().save(emailPicturePath, Image::Alpha::Drop))
         logDebug("----------->success!");

@@ -38,6 +38,8 @@ private:
     engine::Ref<engine::ColorLayer> dimLayer;
     engine::Ref<engine::Sprite> albumBg;
     engine::Ref<engine::Button> albumButton;
+    engine::Ref<engine::Button> emailButton;
+    engine::Ref<engine::Button> closeButton;
     engine::Ref<engine::RenderTexture> photoTexture;
     std::string emailPicturePath;
 };

@@ -2,7 +2,6 @@
 
 #include "Classes/Depends/AdapterScreen.h"
 #include "Classes/Depends/TaskItemController.h"
-#include "Classes/Depends/kit/XSDecorationAdapter.h"
 #include "Classes/decorating/DecorationCatalog.h"
 #include "engine/core/Text.h"
 
@@ -19,10 +18,11 @@ bool UnitScrollView::initUI()
 void UnitScrollView::loadingUnitScrollViewWithType(int type)
 {
     decType = DEC_ITEM.at(type);
-    XSDecorationAdapter::Sprites unitSprites;
+    unitSprites.clear();
     for (int index = 0; index < DEC_ITEM_Num.at(type); ++index)
         unitSprites.push_back(makeIcon(index));
-    setAdapter(create<XSDecorationAdapter>(std::move(unitSprites)));
+    unitAdapter = create<XSDecorationAdapter>(unitSprites);
+    setAdapter(unitAdapter);
     setVisible(true);
 }
 

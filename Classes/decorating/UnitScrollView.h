@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/Depends/kit/XDGridView.h"
+#include "Classes/Depends/kit/XSDecorationAdapter.h"
 
 /// The decorating screen's list of the items of one category, with a badge on those that are still
 /// locked. It is hidden until it is first filled.
@@ -19,5 +20,7 @@ private:
     bool initUI();
     engine::Ref<engine::Sprite> makeIcon(int index) const;
 
+    XSDecorationAdapter::Sprites unitSprites;
+    engine::Ref<XSDecorationAdapter> unitAdapter;
     std::string decType;
 };

@@ -25,6 +25,7 @@ bool BubbleGame::init()
             .objectPattern = "images/minigames/hit/collection_%s.png",
             .iconPattern = "images/minigames/hit/balloon_%s.png",
             .blast = "images/minigames/hit/skeleton.png",
+            .blastPlaces = bubblePos,
             .resumeSeconds = 1.5f,
             .endLog = "game over",
         }))
@@ -35,7 +36,7 @@ bool BubbleGame::init()
 
 void BubbleGame::initUI()
 {
-    const auto fence = makeSprite("images/minigames/hit/fence.png");
+    fence = makeSprite("images/minigames/hit/fence.png");
     addToContentLayer(placed(fence, {480, 0}, {0.5f, 0}, kBorderCenter, kBorderBottom), 10);
 }
 
@@ -51,25 +52,29 @@ void BubbleGame::createBubble()
 void BubbleGame::onTouchDown(ToolSprite& balloon, const Touch&)
 {
     takeOutOfPlay(balloon);
-    switch (balloon.tag()) {
-    case kBomb:
-        stopBubble();
-        boomAction();
-        break;
-    case kGas:
-        stopBubble();
-        gasAction(balloon.position());
-        break;
-    default:
-        addParticles(kStarParticles, *this, balloon.position(), 100);
+    lastTapPos = balloon.position();
+    if (balloon.tag() == kBomb || balloon.tag() == kGas) {
+        stopBubble(balloon.tag());
+    } else {
+        addParticles(kStarParticles, *this, lastTapPos, 100);
         AudioHelp::getInstance()->playEffect("balloon.mp3");
     }
 }
 
-void BubbleGame::gasAction(Vec2 position)
+void BubbleGame::stopBubble(int kind)
+{
+    freeze();
+    if (kind == kBomb)
+        boomAction();
+    else
+        gasAction();
+}
+
+void BubbleGame::gasAction()
 {
     AudioHelp::getInstance()->playEffect("buff_poison.mp3");
-    const auto gas = addToContentLayer(at(makeSprite("images/minigames/hit/poison gas/gas1.png"), position));
+    const auto gas =
+        addToContentLayer(at(makeSprite("images/minigames/hit/poison gas/gas1.png"), lastTapPos));
     gas->run(sequence(animate(numberedPictures("images/minigames/hit/poison gas/gas%d.png", 1, 6, 0.05f, 2)),
                       removeSelf(), call([this] { restartBubble(); })));
 }

@@ -13,9 +13,15 @@ public:
     void onTouchDown(ToolSprite& balloon, const engine::Touch& touch) override;
 
 private:
+    static constexpr auto bubblePos = kBlastsAroundCentre;
+
     void initUI();
     void createBubble() override;
-    void gasAction(engine::Vec2 position);
+    /// Freezes the game for the bomb or for the gas.
+    void stopBubble(int kind);
+    void gasAction();
 
+    engine::Ref<engine::Sprite> fence;
     int lastDraw = 0;
+    engine::Vec2 lastTapPos{0, 0};
 };

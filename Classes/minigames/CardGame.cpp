@@ -1,7 +1,6 @@
 #include "Classes/minigames/CardGame.h"
 
 #include "Classes/Depends/kit/ActionUtils.h"
-#include "Classes/minigames/CardLayer.h"
 #include "engine/core/Log.h"
 
 using namespace engine;
@@ -22,9 +21,9 @@ bool CardGame::init()
 
 void CardGame::initUI()
 {
-    const auto cardLayer = addChild(create<CardLayer>(), 0);
+    cardLayer = addChild(create<CardLayer>(), 0);
     cardLayer->gameOverCallback = [this] {
-        ActionUtils::delayTimeAction(*this, kSecondsBeforeDialog, [this] { showWinDialog(); });
+        ActionUtils::delayTimeAction(*this, kSecondsBeforeDialog, [this] { winLayer = showWinDialog(); });
     };
     cardLayer->gameFailCallback = [this] {
         ActionUtils::delayTimeAction(*this, kSecondsBeforeDialog, [this] { gameFail(); });

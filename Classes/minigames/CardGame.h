@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/BaseScene.h"
+#include "Classes/minigames/CardLayer.h"
 #include "Classes/minigames/MiniGameScene.h"
 
 /// The screen of the card game. A CardLayer plays the levels; this shows the dialog at their end.
@@ -14,4 +15,7 @@ public:
 private:
     void initUI();
     void gameFail();
+
+    engine::Ref<CardLayer> cardLayer;
+    engine::Ref<WinLayer> winLayer;
 };

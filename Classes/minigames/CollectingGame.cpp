@@ -21,7 +21,6 @@ constexpr int kLanes = 7;
 /// An icon's tag is its kind; a counter's is its kind plus this, and its user data is its count.
 constexpr int kFirstCounterTag = 10;
 constexpr int kFirstBlastTag = 200;
-constexpr std::array<Vec2, 3> kBlastPlaces{{{480, 200}, {680, 400}, {280, 400}}};
 
 std::string countPicture(int count)
 {
@@ -35,7 +34,7 @@ bool CollectingGame::init(const Style& gameStyle)
     if (!MiniGameScene::init())
         return false;
     style = gameStyle;
-    addToBGLayer(placed(makeSprite(style.background), {480, 320}));
+    background = addToBGLayer(placed(makeSprite(style.background), {480, 320}));
     addCounters();
     progressFrame = addToContentLayer(placed(create<TimeBar>(100), {20, 320}, {0, 0.5f}, kBorderLeft), 20);
     schedule(&CollectingGame::createBubble, kSpawnSeconds);
@@ -77,7 +76,7 @@ Ref<ToolSprite> CollectingGame::spawn(int kind, float y, Vec2 anchor)
     object->setIsMove(false);
     object->startMove();
     const Vec2 start{150 + 100 * (lrand48() % kLanes), y};
-    objects.push_back(addToContentLayer(placed(object, start, anchor, kBorderCenter, kBorderNone), 5));
+    objects.push_back(addToContentLayer(at(object, start, anchor), 5));
     return object;
 }
 
@@ -113,7 +112,7 @@ void CollectingGame::onCounterArrived(int kind)
         gameOver(true);
 }
 
-void CollectingGame::stopBubble()
+void CollectingGame::freeze()
 {
     unschedule(&CollectingGame::createBubble);
     // The pause after an earlier freeze must not end in the middle of this one.
@@ -132,7 +131,7 @@ void CollectingGame::holdObjects()
 void CollectingGame::boomAction()
 {
     AudioHelp::getInstance()->playEffect("bomb.mp3");
-    const auto blast = addChild(placed(makeSprite(style.blast), kBlastPlaces.at(blastCount)), 80);
+    const auto blast = addChild(placed(makeSprite(style.blast), style.blastPlaces[blastCount]), 80);
     const auto earlierBlasts = static_cast<float>(blastCount);
     blast->setTag(kFirstBlastTag + blastCount);
     blast->setScale(0);
@@ -143,7 +142,7 @@ void CollectingGame::boomAction()
 
 void CollectingGame::nextBoomStep()
 {
-    if (++blastCount < std::ssize(kBlastPlaces))
+    if (++blastCount < std::ssize(style.blastPlaces))
         boomAction();
     else
         restartBubble();

@@ -4,6 +4,7 @@
 #include "Classes/Depends/kit/ToolSprite.h"
 #include "Classes/minigames/MiniGameScene.h"
 
+#include <array>
 #include <span>
 
 /// The frame of the balloon game and the market game: objects appear at random, and five of each wanted
@@ -17,6 +18,7 @@ protected:
     /// The wanted kinds are the first ones.
     static constexpr int kWantedKinds = 5;
     static constexpr int kBomb = 7;
+    static constexpr std::array<engine::Vec2, 3> kBlastsAroundCentre{{{480, 200}, {680, 400}, {280, 400}}};
 
     /// What a game gives the frame. The patterns' %s stands for the name of a kind.
     struct Style {
@@ -25,6 +27,7 @@ protected:
         const char* objectPattern;
         const char* iconPattern;
         const char* blast;
+        std::span<const engine::Vec2> blastPlaces;
         float resumeSeconds;
         const char* endLog;
     };
@@ -41,7 +44,7 @@ protected:
     void takeOutOfPlay(ToolSprite& object);
 
     /// Freezes the game until restartBubble().
-    virtual void stopBubble();
+    void freeze();
     /// Shows the next blast; the last one is followed by the restart.
     void boomAction();
     /// The objects move on at once; new ones come after a pause.
@@ -59,6 +62,7 @@ private:
     void gameOver(bool win);
 
     Style style{};
+    engine::Ref<engine::Sprite> background;
     engine::Ref<engine::Sprite> collectFrame;
     engine::Ref<TimeBar> progressFrame;
     /// Those in play, including the ones that have left the screen.

@@ -31,6 +31,7 @@ bool MarketGame::init()
             .objectPattern = "images/minigames/catch/collect_%s.png",
             .iconPattern = "images/minigames/catch/icon_%s.png",
             .blast = "images/minigames/catch/bombExplore.png",
+            .blastPlaces = marketPos,
             .resumeSeconds = 0.8f,
             .endLog = "gameOver",
         }))
@@ -86,10 +87,8 @@ void MarketGame::onCrash(ToolSprite& item)
     if (wanted && !cart->childByTag(item.tag()))
         showInCart(item);
     AudioHelp::getInstance()->playEffect(wanted ? "fall.mp3" : "notfall.mp3");
-    if (item.tag() == kBomb) {
+    if (item.tag() == kBomb)
         stopBubble();
-        boomAction();
-    }
 }
 
 void MarketGame::showInCart(const ToolSprite& item)
@@ -101,8 +100,9 @@ void MarketGame::showInCart(const ToolSprite& item)
 
 void MarketGame::stopBubble()
 {
-    CollectingGame::stopBubble();
+    freeze();
     cart->cancelEvent(true);
+    boomAction();
 }
 
 void MarketGame::resumeSpawning()

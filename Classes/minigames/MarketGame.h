@@ -14,12 +14,14 @@ public:
     void onCrash(ToolSprite& item) override;
 
 private:
+    static constexpr auto marketPos = kBlastsAroundCentre;
+
     void initUI();
     void onTransitionFinished() override { showHand(); }
     void showHand();
     void createBubble() override;
     void showInCart(const ToolSprite& item);
-    void stopBubble() override;
+    void stopBubble();
     void resumeSpawning() override;
 
     engine::Ref<ToolSprite> cart;

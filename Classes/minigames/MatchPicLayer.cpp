@@ -10,14 +10,6 @@
 
 using namespace engine;
 
-struct MatchPicLayer::Layout {
-    int count;
-    int columns;
-    /// The first card's place; rows go downwards from it.
-    Vec2 origin;
-    float scale;
-};
-
 namespace {
 
 constexpr int kPictures = 20;
@@ -50,29 +42,27 @@ void shuffle(std::vector<T>& items)
 
 bool MatchPicLayer::init(int boardLevel)
 {
-    level = boardLevel;
-    initGame();
+    initGame(boardLevel);
     return true;
 }
 
-void MatchPicLayer::initGame()
+void MatchPicLayer::initGame(int boardLevel)
 {
-    static constexpr std::array<Layout, kLastLevel> kLayouts{{
-        {4, 2, {360, 520}, 1.0f},
-        {6, 3, {270, 520}, 1.0f},
-        {8, 4, {180, 500}, 0.9f},
-        {10, 5, {150, 420}, 0.7f},
-        {12, 4, {270, 550}, 0.7f},
-    }};
-    if (level >= 1 && level <= kLastLevel)
-        _arrangeCard(kLayouts.at(level - 1));
+    level = boardLevel;
+    switch (level) {
+    case 1: _loadLevel1(); break;
+    case 2: _loadLevel2(); break;
+    case 3: _loadLevel3(); break;
+    case 4: _loadLevel4(); break;
+    case 5: _loadLevel5(); break;
+    }
 }
 
-void MatchPicLayer::_arrangeCard(const Layout& layout)
+void MatchPicLayer::_arrangeCard(int count, int columns, Vec2 origin, float scale)
 {
-    m_iCurLeftCard = layout.count / 2;
+    m_iCurLeftCard = count / 2;
     srand48(secondsOfDay());
-    std::vector<int> slots = pickDistinctInRange(layout.count, 0, layout.count - 1);
+    std::vector<int> slots = pickDistinctInRange(count, 0, count - 1);
     shuffle(slots);
     const std::vector<int> pictures = pickDistinctInRange(m_iCurLeftCard, 1, kPictures);
 
@@ -81,22 +71,23 @@ void MatchPicLayer::_arrangeCard(const Layout& layout)
     for (std::size_t index = 0; index < slots.size(); ++index)
         deal.emplace_back(slots[index], pictures[index / 2]);
     shuffle(deal);
-    for (const auto& [slot, picture] : deal)
-        dealCard(layout, slot, picture);
+    for (const auto& [slot, picture] : deal) {
+        const Vec2 cell{slot % columns, slot / columns};
+        dealCard(slot, picture, origin + cell * kCardPitch * scale, scale);
+    }
 }
 
-void MatchPicLayer::dealCard(const Layout& layout, int slot, int picture)
+void MatchPicLayer::dealCard(int slot, int picture, Vec2 place, float scale)
 {
     const auto card =
         create<TouchSprite>("images/minigames/match/0.png", format("images/minigames/match/%d.png", picture));
     if (!card)
         return;
-    const Vec2 cell{slot % layout.columns, slot / layout.columns};
-    card->setScale(layout.scale);
+    card->setScale(scale);
     card->setTag(picture);
     card->setUserData(slot);
     card->setDelegate(this);
-    cards.push_back(addChild(placed(card, layout.origin + cell * kCardPitch * layout.scale)));
+    cards.push_back(addChild(placed(card, place)));
 }
 
 void MatchPicLayer::onSpriteDidClicked(TouchSprite& card)

@@ -37,11 +37,15 @@ public:
     void onSpriteDidClicked(TouchSprite& card) override;
 
 private:
-    struct Layout;
-
-    void initGame();
-    void _arrangeCard(const Layout& layout);
-    void dealCard(const Layout& layout, int slot, int picture);
+    void initGame(int boardLevel);
+    void _loadLevel1() { _arrangeCard(4, 2, {360, 520}, 1.0f); }
+    void _loadLevel2() { _arrangeCard(6, 3, {270, 520}, 1.0f); }
+    void _loadLevel3() { _arrangeCard(8, 4, {180, 500}, 0.9f); }
+    void _loadLevel4() { _arrangeCard(10, 5, {150, 420}, 0.7f); }
+    void _loadLevel5() { _arrangeCard(12, 4, {270, 550}, 0.7f); }
+    /// The origin is the first slot's place; rows go downwards from it.
+    void _arrangeCard(int count, int columns, engine::Vec2 origin, float scale);
+    void dealCard(int slot, int picture, engine::Vec2 place, float scale);
     void keepPair();
     void turnBack(TouchSprite& card);
     void finishLevel();

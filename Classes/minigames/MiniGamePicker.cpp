@@ -3,6 +3,7 @@
 #include "Classes/Depends/AdapterScreen.h"
 #include "Classes/Depends/AudioHelp.h"
 #include "Classes/Depends/kit/Effects.h"
+#include "Classes/Depends/kit/TaggedButton.h"
 #include "Classes/Depends/platform/ZRAds.h"
 #include "Classes/SceneManager.h"
 #include "Classes/minigames/MiniGameChoice.h"
@@ -22,21 +23,21 @@ void MiniGamePicker::addTitle(Node& parent, const std::string& picture)
     titleBanner->run(moveBy(1.0f, {0, -1000}));
 }
 
-void MiniGamePicker::addButtons(float homeBelowTop)
+void MiniGamePicker::addButtons()
 {
-    backButton = addButton("images/button/btn_back.png", kBackTag, 10);
-    homeButton = addButton("images/button/btn_home.png", kHomeTag, homeBelowTop);
+    const auto handler = std::bind_front(&MiniGamePicker::touchEvent, this);
+    backButton = addToUILayer(makeButton("images/button/btn_back.png", kBackTag, handler), 20);
+    homeButton = addToUILayer(makeButton("images/button/btn_home.png", kHomeTag, handler), 20);
+    placed(backButton, {10, 10}, {0, 1}, kBorderLeft, kBorderTop);
+}
+
+void MiniGamePicker::placeHomeButton(float belowTop)
+{
+    placed(homeButton, {10, belowTop}, {0, 1}, kBorderLeft, kBorderTop);
     if (b_IsFromHome) {
         backButton->setVisible(false);
         homeButton->setPosition(backButton->position());
     }
-}
-
-Ref<Button> MiniGamePicker::addButton(const std::string& picture, int tag, float belowTop)
-{
-    const auto button = create<Button>(picture, std::bind_front(&MiniGamePicker::touchEvent, this));
-    button->setTag(tag);
-    return addToUILayer(placed(button, {10, belowTop}, {0, 1}, kBorderLeft, kBorderTop), 20);
 }
 
 void MiniGamePicker::onEnterStage()

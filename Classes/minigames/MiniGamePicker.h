@@ -14,18 +14,19 @@ protected:
     void addBackground(const std::string& picture);
     /// The title drops in from above the screen.
     void addTitle(engine::Node& parent, const std::string& picture);
-    /// Back is hidden when the title screen lies below, and home takes its place.
-    void addButtons(float homeBelowTop);
+    void addButtons();
+    /// When the title screen lies below, back is hidden and home takes its place instead.
+    void placeHomeButton(float belowTop);
     void onEnterStage() override;
+
+    engine::Ref<engine::Button> homeButton;
 
 private:
     static constexpr int kBackTag = 100;
     static constexpr int kHomeTag = 200;
 
-    engine::Ref<engine::Button> addButton(const std::string& picture, int tag, float belowTop);
     void touchEvent(engine::Button& sender, engine::TouchPhase phase);
 
     engine::Ref<engine::Sprite> titleBanner;
     engine::Ref<engine::Button> backButton;
-    engine::Ref<engine::Button> homeButton;
 };

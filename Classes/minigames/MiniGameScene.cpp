@@ -20,9 +20,11 @@ bool MiniGameScene::init()
     return true;
 }
 
-void MiniGameScene::showWinDialog()
+Ref<WinLayer> MiniGameScene::showWinDialog()
 {
-    showDialog(create<WinLayer>(kPopUpDim));
+    auto dialog = create<WinLayer>(kPopUpDim);
+    showDialog(dialog);
+    return dialog;
 }
 
 void MiniGameScene::showFailDialog(Color dim)

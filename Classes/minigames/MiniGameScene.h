@@ -2,13 +2,15 @@
 
 #include "Classes/GameBaseScene.h"
 
+class WinLayer;
+
 /// The base of the three mini games: it ends them with the win or the fail dialog.
 class MiniGameScene : public GameBaseScene {
 public:
     bool init();
 
 protected:
-    void showWinDialog();
+    engine::Ref<WinLayer> showWinDialog();
     void showFailDialog(engine::Color dim);
 
 private:

@@ -7,20 +7,24 @@
 #include "Classes/minigames/Gifts.h"
 #include "engine/Engine.h"
 
+#include <span>
+
 using namespace engine;
 
 namespace {
 
 constexpr std::array<Vec2, itemSelect.size()> itemPos1{
     {{87.5f, 295.5f}, {278.5f, 295.5f}, {468.5f, 295.5f}, {661.5f, 295.5f}, {851.5f, 295.0f}}};
+[[maybe_unused]] constexpr auto itemPos2 = std::span(itemPos1).first<4>();
+[[maybe_unused]] constexpr auto itemPos3 = std::span(itemPos1).first<3>();
+[[maybe_unused]] constexpr auto itemPos4 = std::span(itemPos1).first<2>();
+[[maybe_unused]] constexpr auto itemPos5 = std::span(itemPos1).first<1>();
 
 /// The gifts that are left close up towards the middle by this much for each one that is gone.
 constexpr float kShiftPerGiftWon = 90;
 
 /// Where the tail of each gift's speech bubble points, as a share of the bubble's width.
 constexpr std::array<float, itemSelect.size()> kBubbleTails{0.36f, 0.33f, 0.66f, 0.66f, 0.66f};
-
-constexpr float kButtonHeight = 96;
 
 std::vector<int> giftsOnOffer()
 {
@@ -38,6 +42,7 @@ bool SelectGiftLayer::init()
 {
     if (!MiniGamePicker::init())
         return false;
+    initData();
     initUI();
     return true;
 }
@@ -46,7 +51,8 @@ void SelectGiftLayer::initUI()
 {
     addBackground("images/bg/default_bg.png");
     addGifts();
-    addButtons(kButtonHeight + 20);
+    addButtons();
+    placeHomeButton(homeButton->contentSize().height + 20);
     addTitle(*this, "images/gift/tips.png");
 }
 
@@ -72,6 +78,7 @@ void SelectGiftLayer::onEnterStage()
 void SelectGiftLayer::onTransitionFinished()
 {
     MiniGame_Num = kNoMiniGame;
+    chooseAction();
 }
 
 void SelectGiftLayer::onLeaveStage()

@@ -16,10 +16,12 @@ public:
     void typeItemClick(int, engine::MenuItem&, int) {}
 
 private:
+    void initData() {}
     void initUI();
     void addGifts();
     void onEnterStage() override;
     void onTransitionFinished() override;
+    void chooseAction() {}
     void onLeaveStage() override;
     void onBtnCallBack(engine::MenuItem& item);
     void showSpeechBubble(engine::MenuItem& item);

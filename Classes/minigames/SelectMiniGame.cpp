@@ -20,6 +20,7 @@ bool SelectMiniGame::init()
 {
     if (!MiniGamePicker::init())
         return false;
+    initData();
     initUI();
     return true;
 }
@@ -27,10 +28,10 @@ bool SelectMiniGame::init()
 void SelectMiniGame::initUI()
 {
     addBackground("images/minigames/minigame card/chooseagame_bg.png");
-    addButtons(110);
+    addButtons();
+    placeHomeButton(110);
     for (const int tag : kIconTags) {
         const auto icon = makeTool(format("images/minigames/minigame card/game%d.png", tag), this, tag);
-        icon->setIsMove(false);
         addToContentLayer(placed(icon, {480 + 300 * (tag - 2), 320}), 5);
     }
     addTitle(*contentLayer, "images/gift/font.png");

@@ -20,6 +20,7 @@ public:
     void typeItemClick(int, engine::MenuItem&, int) {}
 
 private:
+    void initData() {}
     void initUI();
     void onEnterStage() override;
     void onTransitionFinished() override;

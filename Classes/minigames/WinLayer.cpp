@@ -5,6 +5,7 @@
 #include "Classes/Depends/TaskItemController.h"
 #include "Classes/Depends/kit/ActionUtils.h"
 #include "Classes/Depends/kit/Effects.h"
+#include "Classes/Depends/kit/TaggedButton.h"
 #include "Classes/SceneManager.h"
 #include "Classes/minigames/Gifts.h"
 #include "Classes/minigames/MiniGameChoice.h"
@@ -18,9 +19,10 @@ namespace {
 
 constexpr int kHotDogGift = 4;
 constexpr int kShowZ = 5;
-constexpr char kLockedLook = 'd';
-constexpr char kUnlockedLook = 'u';
+constexpr const char* kLockedLook = "images/gift/%d/%s%d_d.png";
+constexpr const char* kUnlockedLook = "images/gift/%d/%s%d_u.png";
 
+constexpr const auto& items = itemSelect;
 constexpr Vec2 itemPos[]{{177, 332}, {328, 332}, {480, 332}, {630, 332}, {781, 332}};
 constexpr Vec2 itemPosSub[]{{-177, -332}, {0, -332}, {0, -332}, {0, -332}, {1281, -332}};
 constexpr Vec2 _itemPos[]{{403, 332}, {554, 332}};
@@ -65,8 +67,7 @@ void WinLayer::initUI()
 
 Ref<Button> WinLayer::addButton(const std::string& picture, int tag, float x)
 {
-    const auto button = create<Button>(picture, std::bind_front(&WinLayer::touchEvent, this));
-    button->setTag(tag);
+    const auto button = makeButton(picture, tag, std::bind_front(&WinLayer::touchEvent, this));
     return addChild(placed(button, {x, -835}), kShowZ);
 }
 
@@ -82,9 +83,9 @@ void WinLayer::addRewards()
     }
 }
 
-std::string WinLayer::rewardPicture(int number, char look) const
+std::string WinLayer::rewardPicture(int number, const char* look) const
 {
-    return format("images/gift/%d/%s%d_%c.png", *gift, itemSelect.at(*gift), number, look);
+    return format(look, *gift, items.at(*gift), number);
 }
 
 void WinLayer::onEnterStage()
@@ -171,9 +172,9 @@ void WinLayer::touchEvent(const Button& sender, TouchPhase phase)
         goOn();
 }
 
-void WinLayer::goOn() const
+void WinLayer::goOn()
 {
-    if (!gift || TaskItemController::getInstance()->isAllTaskItemUnlock())
+    if (MiniGame_Num == kFreePlay || TaskItemController::getInstance()->isAllTaskItemUnlock())
         SceneManager::getInstance()->enterSelectMiniGameScene(true);
     else
         SceneManager::getInstance()->enterSelectGifiScene(true);

@@ -16,7 +16,7 @@ private:
     void initUI();
     engine::Ref<engine::Button> addButton(const std::string& picture, int tag, float x);
     void addRewards();
-    std::string rewardPicture(int number, char look) const;
+    std::string rewardPicture(int number, const char* look) const;
     void onEnterStage() override;
     void onTransitionFinished() override;
 
@@ -30,7 +30,7 @@ private:
     void startAction();
 
     void touchEvent(const engine::Button& sender, engine::TouchPhase phase);
-    void goOn() const;
+    static void goOn();
 
     /// Empty in free play.
     std::optional<int> gift;

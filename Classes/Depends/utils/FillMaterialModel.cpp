@@ -35,6 +35,7 @@ bool FillMaterialModel::init(const std::string& path)
 {
     if (!Sprite::init(kFramePicture))
         return false;
+    picturePath = path;
     moveRect = Rect::of(view().visibleOrigin() + Vec2(0, 250), view().visibleSize());
     listenToTouches({
         .swallows = true,
@@ -44,7 +45,7 @@ bool FillMaterialModel::init(const std::string& path)
         .cancelled = std::bind_front(&FillMaterialModel::onTouchCancelled, this),
     });
 
-    addChild(at(makeSprite(path), {kFrameSide / 2, kFrameSide / 2}));
+    addChild(at(makeSprite(picturePath), {kFrameSide / 2, kFrameSide / 2}));
     closeButton = create<SpriteButton>(
         "controlTip_close.png", [this](SpriteButton&) { deleteSelf(); }, /*swallows=*/true, /*tints=*/true);
     if (closeButton)

@@ -42,6 +42,7 @@ private:
     TouchMode touchMode = TouchMode::Move;
     float startRotation = 0;
     bool frameShown = true;
+    std::string picturePath;
     bool enabled = true;
     engine::Rect moveRect;
 };

@@ -28,7 +28,6 @@ public:
     void setBrush(const engine::Ref<engine::Texture>& texture);
     void setBrushTexture();
     virtual void setBrushType(BrushType type);
-    BrushType getBrushType() const { return brushType; }
     /// Brush pixels paint only where their alpha is above this.
     void setBrushAlphaTestValue(float value) { setAlphaTest("f_alpha_value_brush", value); }
 
