@@ -16,16 +16,23 @@ constexpr int kLastFrame = 54;
 constexpr int kSkippedFrame = 29;
 constexpr float kFrameSeconds = 0.1f;
 
-/// A frame that is missing stays in as a blank, so that the story keeps time with its sound.
-Animation loadStory()
+SpriteFrame storyFrame(int number)
 {
-    cache().addSheet("images/loading/loading.plist");
-    Animation story{{}, kFrameSeconds};
+    return cache().frame(format("%03d.png", number));
+}
+
+/// Each frame is fetched when its turn comes, so that the first picture does not wait for the whole sheet.
+/// One that is missing stays in as a blank, and the story keeps time with its sound.
+ActionRef tellStory(Sprite& picture)
+{
+    std::vector<ActionRef> steps;
     for (int number = 1; number <= kLastFrame; ++number) {
-        if (number != kSkippedFrame)
-            story.frames.push_back(cache().frame(format("%03d.png", number)));
+        if (number == kSkippedFrame)
+            continue;
+        steps.push_back(call([&picture, number] { picture.setFrame(storyFrame(number)); }));
+        steps.push_back(delay(kFrameSeconds));
     }
-    return story;
+    return sequence(std::move(steps));
 }
 
 } // namespace
@@ -46,11 +53,11 @@ void LoadingScene::preLoad()
 void LoadingScene::loading()
 {
     addChild(create<ColorLayer>(kOrange));
-    const Animation story = loadStory();
+    cache().addSheet("images/loading/loading.plist");
     const auto picture = create<Sprite>();
-    picture->setFrame(story.frames.front());
+    picture->setFrame(storyFrame(1));
     addChild(placed(picture, {480, 320}));
-    picture->run(sequence(animate(story), call(callBack)));
+    picture->run(sequence(tellStory(*picture), call(callBack)));
     ActionUtils::delayTimeAction(*this, 0.3f, [] { AudioHelp::getInstance()->playEffect("loading.mp3"); });
 }
 

@@ -4,7 +4,7 @@
 GAME_PACKAGES=(
     g++ cmake ninja-build pkg-config openjdk-17-jdk-headless
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libgles-dev libegl1 libgl1-mesa-dri
-    libglm-dev libpugixml-dev libcjson-dev libcurl4-openssl-dev ca-certificates xdg-utils
+    libglm-dev libpng-dev libpugixml-dev libcjson-dev libcurl4-openssl-dev ca-certificates xdg-utils
     librsvg2-bin python3-numpy python3-pil fonts-quicksand fluidsynth musescore-general-soundfont-small lame
 )
 CHECK_PACKAGES=(clang-format libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool)

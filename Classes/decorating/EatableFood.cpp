@@ -4,6 +4,7 @@
 #include "Classes/decorating/DecoratedFood.h"
 #include "Classes/decorating/ServedFood.h"
 #include "engine/Engine.h"
+#include "engine/graphics/Renderer.h"
 
 #include <cmath>
 #include <glm/common.hpp>
@@ -31,15 +32,42 @@ Rect snapshotArea()
                     {std::trunc(visible.width), std::trunc(visible.height)});
 }
 
-bool saveSnapshot(const char* name, std::initializer_list<Ref<Node>> nodes)
+/// The box around all that is not transparent, counted from the image's centre, with a point to spare.
+Rect filledArea(const Image& image)
 {
-    const Rect area = snapshotArea();
-    const auto picture = create<RenderTexture>(area.size());
-    if (!picture)
-        return false;
-    picture->paint(nodes, area.origin());
-    return picture->toImage().save(files().writablePath(name));
+    glm::ivec2 low{image.width(), image.height()};
+    glm::ivec2 high{0, 0};
+    const Color* pixel = image.pixels().data();
+    for (int y = image.height() - 1; y >= 0; --y) {
+        for (int x = 0; x < image.width(); ++x, ++pixel) {
+            if (pixel->a != 0) {
+                low = glm::min(low, {x - 1, y - 1});
+                high = glm::max(high, {x + 2, y + 2});
+            }
+        }
+    }
+    const Vec2 size = glm::max(high - low, 0);
+    return Rect::of(Vec2(low) - Vec2(image.width(), image.height()) / 2.0f, {size.x, size.y});
 }
+
+/// As large as the screen but mostly empty, so only the part with food in it is drawn.
+class FoodCanvas : public ScribbleTouchNode {
+public:
+    bool init(Size size, const Rect& filledPart)
+    {
+        filled = filledPart;
+        return ScribbleTouchNode::init(size);
+    }
+
+private:
+    void drawWithChildren(Renderer& renderer, const Transform& toWorld) override
+    {
+        renderer.clipToRect(transformed(toWorld, filled),
+                            [&] { ScribbleTouchNode::drawWithChildren(renderer, toWorld); });
+    }
+
+    Rect filled;
+};
 
 } // namespace
 
@@ -61,8 +89,19 @@ bool EatableFood::takeSnapshots()
 {
     darkBread = placed(makeOpenBun(), kBunPlace);
     darkBread->forEachInDrawingOrder([](Node& part) { part.setColor(kShaded); });
-    return saveSnapshot(kFoodSnapshot, {bread, decorationLayer}) &&
-           saveSnapshot(kUnderSnapshot, {darkBread}) && saveSnapshot(kFlagsSnapshot, {notEatLayer});
+    const auto film = create<RenderTexture>(snapshotArea().size());
+    return film && saveSnapshot(*film, kFoodSnapshot, {bread, decorationLayer}) &&
+           saveSnapshot(*film, kUnderSnapshot, {darkBread}) &&
+           saveSnapshot(*film, kFlagsSnapshot, {notEatLayer});
+}
+
+bool EatableFood::saveSnapshot(RenderTexture& film, const char* name, std::initializer_list<Ref<Node>> nodes)
+{
+    film.clear();
+    film.paint(nodes, snapshotArea().origin());
+    const Image image = film.toImage();
+    filledAreas[name] = filledArea(image);
+    return image.save(files().writablePath(name));
 }
 
 void EatableFood::deleteSnapshots()
@@ -104,7 +143,7 @@ Ref<ScribbleTouchNode> EatableFood::addCanvas(const char* snapshot, const char* 
 {
     const std::string path = files().writablePath(snapshot);
     const Rect area = snapshotArea();
-    const auto node = create<ScribbleTouchNode>(area.size());
+    const auto node = create<FoodCanvas>(area.size(), filledAreas[snapshot]);
     cache().forgetTexture(path);
     if (!node || !node->useTarget(path))
         return nullptr;

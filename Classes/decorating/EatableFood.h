@@ -2,6 +2,8 @@
 
 #include "Classes/Depends/utils/Scribble/ScribbleTouchNode.h"
 
+#include <map>
+
 /// The decorated hot dog as something to bite. It is drawn into three snapshot files, each shown by a canvas:
 /// the food, a darker bun under it that gives every bite its rim, and the flags, which stay.
 /// Where the files fail, a plain hot dog that takes no bites stands in.
@@ -22,6 +24,8 @@ private:
     void onLeaveStage() override { setEatable(false); }
 
     bool takeSnapshots();
+    bool saveSnapshot(engine::RenderTexture& film, const char* name,
+                      std::initializer_list<engine::Ref<engine::Node>> nodes);
     void getScribbleCallback();
     void getScribbleCallbackBom();
     void getScribbleCallbackNotEat();
@@ -29,6 +33,8 @@ private:
     void showPlainHotDog();
 
     ScribbleTouchDelegate* biteDelegate = nullptr;
+    /// For each snapshot, the part of it that is not empty, counted from its centre.
+    std::map<std::string, engine::Rect> filledAreas;
     engine::Ref<engine::Sprite> bread;
     engine::Ref<engine::Sprite> hotDog;
     engine::Ref<engine::Sprite> darkBread;

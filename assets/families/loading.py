@@ -10,7 +10,7 @@ from PIL import Image
 
 WIDTH, HEIGHT = 360, 300
 GAP = 2
-COLUMNS = 8
+FRAMES_PER_PAGE = 4
 MIDDLE = WIDTH / 2
 BUN_Y, BUN_SCALE = 192, 0.47
 PAN_Y, IN_PAN_Y = 200, 170
@@ -98,18 +98,18 @@ def ease(time):
 
 def build(shop):
     frames = list(Story(shop).frames())
-    # Frames that repeat share one cell of the sheet.
-    cells = {
-        frame: (index % COLUMNS * (WIDTH + GAP), index // COLUMNS * (HEIGHT + GAP))
-        for index, frame in enumerate(dict.fromkeys(frames))
-    }
-    sheet = Image.new("RGBA", (COLUMNS * (WIDTH + GAP), math.ceil(len(cells) / COLUMNS) * (HEIGHT + GAP)))
-    for frame, corner in cells.items():
-        sheet.paste(shop.render(frame), corner)
-    shop.image("images/loading/loading.png", sheet)
+    # Frames that repeat share one cell. The pages are small, so that the first picture need not wait for the rest.
+    distinct = list(dict.fromkeys(frames))
+    cells = {}
+    for start in range(0, len(distinct), FRAMES_PER_PAGE):
+        name = f"loading{start // FRAMES_PER_PAGE + 1}.png"
+        on_page = distinct[start : start + FRAMES_PER_PAGE]
+        page = Image.new("RGBA", (len(on_page) * (WIDTH + GAP), HEIGHT))
+        for column, frame in enumerate(on_page):
+            x = column * (WIDTH + GAP)
+            page.paste(shop.render(frame), (x, 0))
+            cells[frame] = {"texture": name, "x": x, "y": 0, "width": WIDTH, "height": HEIGHT}
+        shop.image(f"images/loading/{name}", page)
 
-    rectangles = {
-        f"{number:03}.png": {"x": cells[frame][0], "y": cells[frame][1], "width": WIDTH, "height": HEIGHT}
-        for number, frame in enumerate(frames, start=1)
-    }
-    shop.write("images/loading/loading.plist", plistlib.dumps({"texture": "loading.png", "frames": rectangles}))
+    named = {f"{number:03}.png": cells[frame] for number, frame in enumerate(frames, start=1)}
+    shop.write("images/loading/loading.plist", plistlib.dumps({"frames": named}))

@@ -7,6 +7,7 @@
 #include <SDL_image.h>
 #include <algorithm>
 #include <cstring>
+#include <png.h>
 
 namespace engine {
 namespace {
@@ -56,8 +57,48 @@ std::uint32_t longerSide(std::string_view bytes)
     return isWholeJpeg(bytes) ? longerJpegSide(bytes) : 0;
 }
 
+/// Unpacks straight into the image: on a large picture, a second buffer costs more than the decoding.
+Image decodePng(std::string_view bytes)
+{
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    const Handle<png_image, png_image_free> cleanUp(&png);
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()))
+        return {};
+    png.format = PNG_FORMAT_RGBA;
+    png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+    Image image(static_cast<int>(png.width), static_cast<int>(png.height));
+    if (!png_image_finish_read(&png, nullptr, image.pixels().data(), 0, nullptr))
+        return {};
+    return image;
+}
+
+Image decodeJpeg(std::string_view bytes)
+{
+    const Handle<SDL_RWops, SDL_RWclose> source(
+        SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+    return toImage(Surface(IMG_LoadJPG_RW(source.get())));
+}
+
+/// Packs for speed rather than size, since the player is waiting.
+std::string encodePng(const SDL_Surface& surface)
+{
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = surface.w;
+    png.height = surface.h;
+    png.format = surface.format->Amask != 0 ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
+    png.flags = PNG_IMAGE_FLAG_FAST;
+    // Room for the worst case, of which only the used part is ever touched.
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
+    const auto bytes = std::make_unique_for_overwrite<char[]>(size);
+    if (!png_image_write_to_memory(&png, bytes.get(), &size, 0, surface.pixels, surface.pitch, nullptr))
+        return "";
+    return {bytes.get(), size};
+}
+
 /// Encodes into memory: SDL_image does not notice when a file fails to take its bytes.
-std::string encode(SDL_Surface& surface, bool asJpeg)
+std::string encodeJpeg(SDL_Surface& surface)
 {
     std::string bytes;
     SDL_RWops sink{};
@@ -70,9 +111,7 @@ std::string encode(SDL_Surface& surface, bool asJpeg)
     sink.seek = [](SDL_RWops* self, Sint64, int) {
         return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
     };
-    const int result =
-        asJpeg ? IMG_SaveJPG_RW(&surface, &sink, 0, kJpegQuality) : IMG_SavePNG_RW(&surface, &sink, 0);
-    return result == 0 ? bytes : "";
+    return IMG_SaveJPG_RW(&surface, &sink, 0, kJpegQuality) == 0 ? bytes : "";
 }
 
 } // namespace
@@ -119,10 +158,7 @@ Image Image::decode(std::string_view bytes, int maxSide)
     const std::uint32_t side = longerSide(bytes);
     if (side == 0 || side > static_cast<std::uint32_t>(maxSide))
         return {};
-    // Left to guess, SDL_image could pick another decoder, and with it a size that was never checked.
-    const Handle<SDL_RWops, SDL_RWclose> source(
-        SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
-    return toImage(Surface((isPng(bytes) ? IMG_LoadPNG_RW : IMG_LoadJPG_RW)(source.get())));
+    return isPng(bytes) ? decodePng(bytes) : decodeJpeg(bytes);
 }
 
 bool Image::save(const std::string& path, Alpha alpha) const
@@ -132,7 +168,9 @@ bool Image::save(const std::string& path, Alpha alpha) const
                                                        32, width_ * 4, SDL_PIXELFORMAT_RGBA32));
     if (surface && alpha == Alpha::Drop)
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGB24, 0));
-    const std::string bytes = surface && !empty() ? encode(*surface, path.ends_with(".jpg")) : "";
+    std::string bytes;
+    if (surface && !empty())
+        bytes = path.ends_with(".jpg") ? encodeJpeg(*surface) : encodePng(*surface);
     if (bytes.empty()) {
         logError("cannot encode a picture for %s", path.c_str());
         return false;

@@ -31,12 +31,12 @@ void ResourceCache::addSheet(const std::string& plistPath)
         files().reportUnusable(plistPath, "it lists no frames");
         return;
     }
-    const std::string texturePath =
-        std::filesystem::path(plistPath).replace_filename(sheet->textOf("texture"));
     for (const DataNode& frame : frames->children) {
         const Rect rect{frame.numberOf("x"), frame.numberOf("y"), frame.numberOf("width"),
                         frame.numberOf("height")};
-        frames_[frame.name] = {texturePath, rect};
+        // A sheet may be spread over several pages, each loaded when a frame on it is first asked for.
+        const std::string page = (frame.find("texture") ? frame : *sheet).textOf("texture");
+        frames_[frame.name] = {std::filesystem::path(plistPath).replace_filename(page), rect};
     }
 }
 
