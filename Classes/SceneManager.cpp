@@ -30,10 +30,12 @@ constexpr Fade kPushFade{0.5f, kWhite};
 
 Ref<Scene> named(const char* name, Ref<Scene> scene)
 {
-    if (scene)
-        scene->setName(name);
-    else
+    if (!scene) {
         logError("the screen '%s' cannot be made", name);
+        return nullptr;
+    }
+    logDebug("screen: %s", name);
+    scene->setName(name);
     return scene;
 }
 
