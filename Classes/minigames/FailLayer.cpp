@@ -1,5 +1,6 @@
 #include "Classes/minigames/FailLayer.h"
 
+#include "Classes/Depends/TaskItemController.h"
 #include "Classes/Depends/kit/Dialog.h"
 #include "Classes/SceneManager.h"
 #include "Classes/minigames/MiniGameChoice.h"
@@ -26,7 +27,8 @@ void FailLayer::onPositiveClick(DialogPurpose)
 
 void FailLayer::onNegativeClick(DialogPurpose)
 {
-    if (MiniGame_Num == kFreePlay)
+    // After a replay for the last gift, the gift screen would be empty.
+    if (MiniGame_Num == kFreePlay || TaskItemController::getInstance()->isAllTaskItemUnlock())
         SceneManager::getInstance()->enterSelectMiniGameScene(true);
     else
         SceneManager::getInstance()->enterSelectGifiScene(true);

@@ -131,6 +131,19 @@ TEST_F(Rewards, RetryAndReplayKeepTheGiftAndNoGoesBackToIt)
     EXPECT_EQ(game.screen(), "balloons");
 }
 
+TEST_F(Rewards, GivingUpOnAReplayOfTheLastGiftLeadsToTheMenuAndNotToAnEmptyShelf)
+{
+    for (const int gift : {0, 1, 2, 4})
+        recordGiftWon(gift);
+    enter("gifts");
+    ASSERT_TRUE(openGift(game, 3));
+    ASSERT_TRUE(winMiniGame(game));
+    ASSERT_TRUE(leaveWinDialog(game, AfterWin::Replay));
+    waitForDefeat();
+    answerDialog(false);
+    expectScreen("games");
+}
+
 TEST_F(Rewards, FreePlayWinsNothingAndLeadsBackToTheMenu)
 {
     enter("games");

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kLongestBurst = 1000;
 /// The hand is called off this many events after it has left the screen that it was sent to.
-constexpr int kEventsAfterLeaving = 200;
+constexpr int kEventsAfterLeaving = 100;
 /// Shown too briefly for keepTextures() to see it.
 constexpr const char* kAdWaitPicture = "images/loading/loading_1136x768(1).jpg";
 
@@ -59,10 +59,11 @@ void Monkey::grantSomeGifts()
 /// Every screen gets its turn. In between, the game goes on from where it is, with its history.
 void Monkey::goToNextScreen()
 {
-    if (below(3) > 0) {
+    if (below(4) > 0) {
         if (screensToVisit_.empty()) {
             screensToVisit_ = ScriptedGame::screenNames();
-            screensToVisit_.emplace_back("eat");
+            // The two that have the most to them get more turns.
+            screensToVisit_.insert(screensToVisit_.end(), {"decorate", "eat", "eat"});
             std::ranges::shuffle(screensToVisit_, random_);
         }
         enter(screensToVisit_.back());

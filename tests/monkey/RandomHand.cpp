@@ -2,6 +2,8 @@
 
 #include "engine/Engine.h"
 
+#include <algorithm>
+#include <array>
 #include <glm/common.hpp>
 
 using namespace engine;
@@ -13,20 +15,31 @@ constexpr int kTriesToAim = 8;
 /// The controls of a dialog or a pop-up are among the last few to be drawn.
 constexpr std::size_t kTopmost = 4;
 
+constexpr std::array<std::string_view, 6> kWaysOut{"btn_next.png", "btn_back.png", "btn_back@2x.png",
+                                                   "btn_yes.png",  "btn_play.png", "mini_game.png"};
+
+bool isWayOut(const Node* node)
+{
+    const auto* sprite = dynamic_cast<const Sprite*>(node);
+    return sprite && std::ranges::any_of(kWaysOut, [&](std::string_view name) {
+               return sprite->pictureName().ends_with(name);
+           });
+}
+
 bool isControl(const Node& node)
 {
     return !node.touchListeners().empty() || dynamic_cast<const MenuItem*>(&node);
 }
 
 /// In drawing order. Far cheaper than ScriptedGame::shown(), since no box is worked out.
-void collectTargets(const Node& node, bool onlyControls, std::vector<const Node*>& targets)
+void collectTargets(const Node& node, std::vector<const Node*>& targets)
 {
     if (!node.isVisible() || node.scale() == 0)
         return;
-    if (node.contentSize().width > 0 && (!onlyControls || isControl(node)))
+    if (node.contentSize().width > 0)
         targets.push_back(&node);
     for (const Ref<Node>& child : node.children())
-        collectTargets(*child, onlyControls, targets);
+        collectTargets(*child, targets);
 }
 
 } // namespace
@@ -108,10 +121,12 @@ void RandomHand::switchAway()
     game_.background();
 }
 
-/// Mostly none at all: the wrong moments are the short ones.
+/// Mostly none at all: the wrong moments are the short ones. A fade takes no input, so it gets few events.
 void RandomHand::pause()
 {
-    if (chance(15))
+    if (game_.screen().empty() && chance(15))
+        game_.wait(0.1s * below(10));
+    else if (chance(15))
         game_.wait(0.02s * below(chance(5) ? 100 : 12));
 }
 
@@ -140,12 +155,25 @@ void RandomHand::lift()
     game_.up();
 }
 
+/// Mostly shuns the ways out, or no screen would last for more than a few taps.
 Vec2 RandomHand::aim()
 {
-    const Rect visible = view().visibleRect();
     std::vector<const Node*> targets;
-    if (chance(85))
-        collectTargets(*director().runningScene(), chance(70), targets);
+    collectTargets(*director().runningScene(), targets);
+    std::vector<const Node*> shunned;
+    if (chance(90))
+        std::ranges::copy_if(targets, std::back_inserter(shunned), isWayOut);
+    if (chance(70))
+        std::erase_if(targets, [](const Node* node) { return !isControl(*node); });
+    const Vec2 point = chance(85) ? pointOnOneOf(targets) : pointIn(view().visibleRect());
+    const bool leadsOut =
+        std::ranges::any_of(shunned, [&](const Node* node) { return node->containsWorldPoint(point); });
+    return leadsOut ? pointIn(view().visibleRect()) : point;
+}
+
+Vec2 RandomHand::pointOnOneOf(const std::vector<const Node*>& targets)
+{
+    const Rect visible = view().visibleRect();
     const std::size_t choices = chance(20) ? std::min(kTopmost, targets.size()) : targets.size();
     for (int tries = 0; tries < kTriesToAim && choices > 0; ++tries) {
         const Rect box = targets[targets.size() - 1 - below(choices)]->worldBox();

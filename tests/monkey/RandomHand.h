@@ -30,6 +30,7 @@ private:
     void lift();
 
     engine::Vec2 aim();
+    engine::Vec2 pointOnOneOf(const std::vector<const engine::Node*>& targets);
     engine::Vec2 pointIn(const engine::Rect& box);
     int below(std::size_t count) { return static_cast<int>(random_() % count); }
     bool chance(int percent) { return below(100) < percent; }
