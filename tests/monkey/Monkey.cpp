@@ -94,6 +94,8 @@ void Monkey::playPartOfScreen()
            !(isCookingStep(screen) && game_.shows("images/button/btn_next.png")) &&
            !(isMiniGame(screen) && showsWinDialog(game_)))
         player_.makeMove();
+    if (const auto share = game_.find("images/button/btn_share.png"); share && below(3) == 0)
+        game_.tap(share->box.centre());
     keepTextures();
 }
 

@@ -161,7 +161,7 @@ Vec2 RandomHand::aim()
     std::vector<const Node*> targets;
     collectTargets(*director().runningScene(), targets);
     std::vector<const Node*> shunned;
-    if (chance(90))
+    if (chance(97))
         std::ranges::copy_if(targets, std::back_inserter(shunned), isWayOut);
     if (chance(70))
         std::erase_if(targets, [](const Node* node) { return !isControl(*node); });
