@@ -32,9 +32,10 @@ std::string atPoint(const char* command, Vec2 point)
 
 HeadlessHost::Options hostOptions(const ScriptedGame::Options& options, const std::filesystem::path& data)
 {
+    const std::string build = SIZZLE_BUILD_DIR;
     const std::string before = options.classPath.empty() ? "" : options.classPath + ":";
-    std::vector<std::string> jvmOptions{"-Djava.class.path=" + before + SIZZLE_BUILD_DIR "/host.jar",
-                                        "-Djava.library.path=" SIZZLE_BUILD_DIR,
+    std::vector<std::string> jvmOptions{"-Djava.class.path=" + before + build + "/host.jar",
+                                        "-Djava.library.path=" + build,
                                         "-Dsizzle.data=" + data.string(),
                                         "-Dsizzle.scripted=true",
                                         "-Xrs",
