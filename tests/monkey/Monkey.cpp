@@ -88,12 +88,15 @@ void Monkey::playPartOfScreen()
 {
     require(player_.settle(), "the screen does not come clear");
     const std::string screen = game_.screen();
-    const auto end = game_.elapsed() + playingTime(screen) * below(100) / 100;
+    const bool dawdles = below(4) == 0;
+    const auto end = game_.elapsed() + playingTime(screen) * below(dawdles ? 40 : 100) / 100;
     // The next button is left to the hand.
     while (game_.elapsed() < end && game_.screen() == screen &&
            !(isCookingStep(screen) && game_.shows("images/button/btn_next.png")) &&
            !(isMiniGame(screen) && showsWinDialog(game_)))
         player_.makeMove();
+    if (dawdles) // Food burns, and time runs out.
+        game_.wait(playingTime(screen) * (50 + below(70)) / 100);
     if (const auto share = game_.find("images/button/btn_share.png"); share && below(3) == 0)
         game_.tap(share->box.centre());
     keepTextures();

@@ -26,6 +26,12 @@ bool isWayOut(const Node* node)
            });
 }
 
+bool isNoButton(const Node* node)
+{
+    const auto* sprite = dynamic_cast<const Sprite*>(node);
+    return sprite && sprite->pictureName().ends_with("btn_no.png");
+}
+
 bool isControl(const Node& node)
 {
     return !node.touchListeners().empty() || dynamic_cast<const MenuItem*>(&node);
@@ -51,14 +57,14 @@ void RandomHand::act()
         return game_.foreground();
     }
     // A finger that is held stays so through some of the keys and switches that follow.
-    const int roll = finger_ && chance(25) ? 96 + below(4) : below(100);
+    const int roll = finger_ && chance(25) ? 97 + below(3) : below(100);
     if (roll < 50)
         tap();
     else if (roll < 62)
         doubleTap();
     else if (roll < 88)
         drag();
-    else if (roll < 97)
+    else if (roll < 98)
         hold();
     else if (roll < 99)
         pressBack();
@@ -160,6 +166,10 @@ Vec2 RandomHand::aim()
 {
     std::vector<const Node*> targets;
     collectTargets(*director().runningScene(), targets);
+    if (chance(20)) { // Left to luck, dialogs would swallow a third of all events.
+        if (const auto no = std::ranges::find_if(targets, isNoButton); no != targets.end())
+            return (*no)->worldBox().centre();
+    }
     std::vector<const Node*> shunned;
     if (chance(97))
         std::ranges::copy_if(targets, std::back_inserter(shunned), isWayOut);
