@@ -4,7 +4,23 @@
 #include "engine/desktop/DesktopLoop.h"
 #include "engine/java/JavaGlue.h"
 
+#include <dlfcn.h>
+
 using namespace engine;
+
+namespace {
+
+void ignoreMessage(const char*, int, const char*, int, const char*, ...) {}
+
+/// Without a sound card ALSA prints a page of its own, around the one line in which we say so.
+void quietenAlsa()
+{
+    using SetHandler = int (*)(decltype(&ignoreMessage));
+    if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"))
+        reinterpret_cast<SetHandler>(setHandler)(ignoreMessage);
+}
+
+} // namespace
 
 extern "C" JNIEXPORT jboolean Java_sizzle_desktop_EngineGlue_nativeRun(JNIEnv* env, jclass, jobject activity,
                                                                        jstring title, jint width, jint height,
@@ -18,6 +34,7 @@ extern "C" JNIEXPORT jboolean Java_sizzle_desktop_EngineGlue_nativeRun(JNIEnv* e
         return JNI_FALSE;
     Window& window = *opened;
 
+    quietenAlsa();
     Runtime runtime({fromJavaString(*env, resources), fromJavaString(*env, writable)});
     setView(std::move(opened));
     applicationMain(env, activity);
