@@ -1,6 +1,7 @@
 #include "engine/audio/Audio.h"
 
 #include "engine/audio/Mixer.h"
+#include "engine/core/Log.h"
 
 #include <algorithm>
 #include <utility>
@@ -23,6 +24,7 @@ EffectId Audio::loopEffect(const std::string& path)
 
 EffectId Audio::start(const std::string& path, bool loops)
 {
+    logDebug("sound %s", path.c_str());
     const int channel = freeChannel();
     if (!mixer_->play(channel, path, loops))
         return 0;

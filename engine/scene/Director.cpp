@@ -1,6 +1,7 @@
 #include "engine/scene/Director.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/View.h"
 #include "engine/input/Input.h"
@@ -98,6 +99,7 @@ void Director::apply(const Change& change)
         fade_ = RunningFade{*change.fade, outgoing};
     else if (outgoing)
         takeOffStage(outgoing);
+    logDebug("scene '%s' enters", stack_.back()->name().c_str());
     stack_.back()->enterStage();
     if (!fade_)
         stack_.back()->finishTransition();
@@ -108,6 +110,7 @@ void Director::finishFade()
     if (const auto fade = std::exchange(fade_, std::nullopt)) {
         takeOffStage(fade->outgoing);
         stack_.back()->finishTransition();
+        logDebug("scene '%s' has faded in", stack_.back()->name().c_str());
     }
 }
 
