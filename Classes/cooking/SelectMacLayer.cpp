@@ -104,6 +104,7 @@ void SelectMacLayer::finishPreview()
 {
     if (machineChosen)
         return;
+    logDebug("the machines have been shown");
     grid->setEnable(true);
     arrowNext->cancelEvent(false);
     arrowBack->cancelEvent(false);

@@ -1,6 +1,7 @@
 #include "engine/net/HttpClient.h"
 
 #include "engine/core/Handle.h"
+#include "engine/core/Log.h"
 #include "engine/core/Tasks.h"
 #include "engine/core/Text.h"
 
@@ -73,6 +74,8 @@ HttpResponse fetch(const HttpRequest& request, const std::stop_token& stop)
 
     const std::string error = errorOf(curl.get(), curl_multi_info_read(multi.get(), &count));
     curl_multi_remove_handle(multi.get(), curl.get());
+    if (!error.empty() && !stop.stop_requested())
+        logError("cannot fetch %s: %s", request.url.c_str(), error.c_str());
     return {request.tag, error.empty(), error.empty() ? std::move(download.body) : "", error};
 }
 
