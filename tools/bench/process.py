@@ -2,7 +2,7 @@
 """Measures the whole process as ./play starts it, in a real window under Xvfb. It takes about four minutes.
 
 The game is played with the mouse from the loading screen through the stove, the bun, decorating, eating and a
-photo to the closing dialog of the balloon game. The mouse is blind: it repeats a screen's moves until the log
+photo to the balloon game, and back to the title. The mouse is blind: it repeats a screen's moves until the log
 tells of the next screen, and the balloon game may be won or lost.
 """
 
@@ -62,6 +62,8 @@ STORY = [
     ),
     ([touch((175, 175))], "screen: balloons"),
     ([touch((x, 160)) for x in range(238, 900, 100)], "game over"),
+    # Next after a win, or No after a loss; then Escape and Yes.
+    (["sleep 8", *slowly((687, 165), (507, 227)), "sleep 1 key Escape sleep 1", *slowly((628, 227))], "screen: home"),
 ]
 
 
@@ -117,11 +119,13 @@ class Game:
         return wait_for("the first picture", lambda: pixel() == LOADING_ORANGE, 60) - start
 
     def play(self):
+        read = 0
         for moves, line in STORY:
             words = " ".join([*moves, "sleep 0.1"])
-            wait_for(f"'{line}'", lambda: line in self.log.read_text(), 180, lambda: xdotool(words))
+            wait_for(f"'{line}'", lambda: line in self.log.read_text()[read:], 180, lambda: xdotool(words))
+            read = self.log.read_text().index(line, read)
             print(f"  {line:20} peak so far {self.peak_megabytes():.0f} MB", flush=True)
-        time.sleep(8)
+        time.sleep(5)
 
     def peak_megabytes(self):
         return int(self.proc("status").split("VmHWM:")[1].split()[0]) / 1024
