@@ -155,6 +155,11 @@ Ref<ScribbleTouchNode> EatableFood::addCanvas(const char* snapshot, const char* 
 
     node->enableTouchMoved(false);
     node->useBrush(biteMask, Scribble::ERASE);
+
+    // Erasing works with any target, so a small one takes the place of the screen-sized snapshot in memory.
+    node->ScribbleNode::useTarget(biteMask);
+    node->removeTarget(path);
+    cache().forgetTexture(path);
     return addChild(at(node, area.centre()), zOrder);
 }
 

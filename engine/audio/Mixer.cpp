@@ -13,10 +13,21 @@ constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 1024;
 constexpr int kForEver = -1;
 constexpr int kAllChannels = -1;
+/// About twelve seconds of decoded sound.
+constexpr std::size_t kEffectsBudget = 2 << 20;
 
 int mixerVolume(float volume)
 {
     return static_cast<int>(volume * MIX_MAX_VOLUME);
+}
+
+bool isPlaying(const Mix_Chunk* effect)
+{
+    for (int channel = 0; channel < Mixer::kChannels; ++channel) {
+        if (Mix_Playing(channel) && Mix_GetChunk(channel) == effect)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -67,6 +78,8 @@ bool Mixer::play(int channel, const std::string& path, bool loops)
 {
     if (!open_)
         return true;
+    if (!effects_.contains(path))
+        makeRoom();
     auto [effect, isNew] = effects_.try_emplace(path);
     if (isNew)
         effect->second.reset(Mix_LoadWAV(files().fullPath(path).c_str()));
@@ -76,6 +89,16 @@ bool Mixer::play(int channel, const std::string& path, bool loops)
     }
     Mix_PlayChannel(channel, effect->second.get(), loops ? kForEver : 0);
     return true;
+}
+
+/// Keeps the effects of screens long gone from piling up.
+void Mixer::makeRoom()
+{
+    std::size_t bytes = 0;
+    for (const auto& [path, effect] : effects_)
+        bytes += effect ? effect->alen : 0;
+    if (bytes > kEffectsBudget)
+        std::erase_if(effects_, [](const auto& entry) { return !isPlaying(entry.second.get()); });
 }
 
 void Mixer::stop(int channel) const

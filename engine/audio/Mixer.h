@@ -38,6 +38,7 @@ public:
 
 private:
     bool open();
+    void makeRoom();
 
     bool open_ = false;
     bool hasDevice_ = false;

@@ -6,7 +6,6 @@
 
 #include <SDL_image.h>
 #include <algorithm>
-#include <cstring>
 #include <png.h>
 
 namespace engine {
@@ -55,6 +54,14 @@ std::uint32_t longerSide(std::string_view bytes)
     if (isPng(bytes))
         return std::max(bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4));
     return isWholeJpeg(bytes) ? longerJpegSide(bytes) : 0;
+}
+
+/// A surface that shares the image's pixels.
+Surface surfaceOver(const Image& image)
+{
+    auto* pixels = const_cast<Color*>(image.pixels().data());
+    return Surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels, image.width(), image.height(), 32,
+                                                      image.width() * 4, SDL_PIXELFORMAT_RGBA32));
 }
 
 /// Unpacks straight into the image: on a large picture, a second buffer costs more than the decoding.
@@ -120,18 +127,11 @@ Image toImage(const Surface& surface)
 {
     if (!surface)
         return {};
-    Surface converted;
-    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        converted.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-        if (!converted)
-            return {};
-    }
-    const SDL_Surface& source = converted ? *converted : *surface;
-    Image image(source.w, source.h);
-    for (std::ptrdiff_t row = 0; row < image.height(); ++row) {
-        std::memcpy(&image.pixels()[row * source.w],
-                    static_cast<const char*>(source.pixels) + row * source.pitch, source.w * sizeof(Color));
-    }
+    Image image(surface->w, surface->h);
+    const Surface target = surfaceOver(image);
+    SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE);
+    if (!target || SDL_BlitSurface(surface.get(), nullptr, target.get(), nullptr) != 0)
+        return {};
     return image;
 }
 
@@ -163,9 +163,7 @@ Image Image::decode(std::string_view bytes, int maxSide)
 
 bool Image::save(const std::string& path, Alpha alpha) const
 {
-    // The surface only lends the pixels to the encoder, which reads them.
-    Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(pixels_.data()), width_, height_,
-                                                       32, width_ * 4, SDL_PIXELFORMAT_RGBA32));
+    Surface surface = surfaceOver(*this);
     if (surface && alpha == Alpha::Drop)
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGB24, 0));
     std::string bytes;

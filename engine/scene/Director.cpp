@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/graphics/ResourceCache.h"
 #include "engine/graphics/View.h"
 #include "engine/input/Input.h"
 
@@ -65,8 +66,11 @@ void Director::update(double seconds)
         scheduler_.advance(*fade_->outgoing, seconds);
         outgoingSceneActs_ = false;
         fade_->elapsed += seconds;
-        if (fade_->elapsed + kTimeTolerance >= fade_->style.seconds)
+        if (fade_->elapsed + kTimeTolerance >= fade_->style.seconds) {
             finishFade();
+            // Or the outgoing scene's pictures would still be there while the next one loads its own.
+            cache().dropUnusedTextures();
+        }
     }
     applySceneChanges();
 }

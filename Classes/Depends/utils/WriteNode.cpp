@@ -55,13 +55,36 @@ bool WriteNode::init(Size size)
 bool WriteNode::addCanvas()
 {
     canvas = addChild(create<InkLayer>(canvasSize), -10);
+    return canvas && addWetLayers();
+}
+
+/// These hold the stroke that is being drawn. There are all three or none.
+bool WriteNode::addWetLayers()
+{
     strokeLayer = addChild(create<InkLayer>(canvasSize), -9);
     penLayer = addChild(create<InkLayer>(canvasSize), -7);
     gleamLayer = addChild(create<InkLayer>(canvasSize), -6);
-    if (!canvas || !strokeLayer || !penLayer || !gleamLayer)
+    if (!strokeLayer || !penLayer || !gleamLayer) {
+        removeWetLayers();
         return false;
+    }
     gleamLayer->picture()->setOpacity(kGleamOpacity);
     return true;
+}
+
+void WriteNode::removeWetLayers()
+{
+    for (Ref<InkLayer>* layer : {&strokeLayer, &penLayer, &gleamLayer}) {
+        if (*layer)
+            std::exchange(*layer, nullptr)->removeFromParent();
+    }
+}
+
+/// Under another screen, three empty layers of this size are too much memory to keep.
+void WriteNode::onLeaveStage()
+{
+    endStroke();
+    removeWetLayers();
 }
 
 void WriteNode::update2()
@@ -105,7 +128,7 @@ Ref<Sprite> WriteNode::makeBrush(const std::string& path) const
 void WriteNode::touchBegan(Vec2 point)
 {
     endStroke();
-    if (!drawing || penType == NONE)
+    if (!drawing || penType == NONE || (!penLayer && !addWetLayers()))
         return;
     inStroke = true;
     lastStamp = toLocal(point);
@@ -152,7 +175,8 @@ void WriteNode::drawWithEveryBrush(std::span<const Vec2> points)
 
 void WriteNode::endStroke()
 {
-    inStroke = false;
+    if (!std::exchange(inStroke, false))
+        return;
     canvas->absorb(*strokeLayer);
     canvas->absorb(*penLayer);
     canvas->absorb(*gleamLayer);

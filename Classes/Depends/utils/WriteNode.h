@@ -47,7 +47,11 @@ protected:
     using Node::draw;
 
 private:
+    void onLeaveStage() override;
+
     bool addCanvas();
+    bool addWetLayers();
+    void removeWetLayers();
     void update2();
     engine::Ref<engine::Sprite> makeBrush(const std::string& path) const;
     float dabStep() const;

@@ -22,6 +22,8 @@ public:
     bool useTarget(const std::string& path);
     bool useTarget(const engine::Ref<engine::Sprite>& sprite, engine::Vec2 position);
     bool useTarget(const engine::Ref<engine::Sprite>& sprite);
+    /// Lets go of a target that was added by path. If it is in use, it stays until another one is.
+    void removeTarget(const std::string& path) { targets.erase(path); }
 
     // --- Painting, at world points.
 
