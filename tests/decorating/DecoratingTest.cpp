@@ -127,6 +127,10 @@ TEST_F(Decorating, SauceIsGlossyAndGoesOnlyWhereItIsSqueezed)
     game.drag(kToppingHome, {700, 250}, 0.2s);
     EXPECT_THAT(boxOf(egg).centre(), IsNear(kToppingHome));
     ASSERT_TRUE(addDecoration(game, Category::SAUCE, 4));
+    // The pen still works after a visit to the eating screen.
+    ASSERT_TRUE(finishDecorating(game));
+    tapOn("images/button/btn_back.png");
+    expectScreen("decorate");
     game.drag({400, 100}, {700, 100}, 0.2s);
     EXPECT_THAT(pixelAt({650, 247}), IsColor(kKetchup));
     EXPECT_THAT(pixelAt({650, 97}), IsColor(kMustard));
