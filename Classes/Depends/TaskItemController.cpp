@@ -76,12 +76,18 @@ bool TaskItemController::isFreeItem(const std::string& category, int index) cons
 
 void TaskItemController::unlockAllTaskItemForCategory(const std::string& category)
 {
+    if (unlockWithoutFlush(category))
+        store().flush();
+}
+
+bool TaskItemController::unlockWithoutFlush(const std::string& category)
+{
     const TaskRange* range = rangeOf(category);
     if (!range)
-        return;
+        return false;
     for (int index = range->first; index <= range->last; ++index)
         store().setBool(range->keyOf(index), true);
-    store().flush();
+    return true;
 }
 
 bool TaskItemController::isAllTaskItemUnlockForCategory(const std::string& category) const

@@ -22,6 +22,8 @@ public:
     bool isFreeItem(const std::string& category, int index) const;
 
     void unlockAllTaskItemForCategory(const std::string& category);
+    /// The same, but it reaches the disk only with the store's next flush. False for an unknown category.
+    bool unlockWithoutFlush(const std::string& category);
     bool isAllTaskItemUnlockForCategory(const std::string& category) const;
     bool isAllTaskItemUnlockForCategory(int position) const;
     bool isAllTaskItemUnlock() const;

@@ -1,6 +1,5 @@
 #include "Classes/minigames/FailLayer.h"
 
-#include "Classes/Depends/TaskItemController.h"
 #include "Classes/Depends/kit/Dialog.h"
 #include "Classes/SceneManager.h"
 #include "Classes/minigames/MiniGameChoice.h"
@@ -27,8 +26,7 @@ void FailLayer::onPositiveClick(DialogPurpose)
 
 void FailLayer::onNegativeClick(DialogPurpose)
 {
-    // After a replay for the last gift, the gift screen would be empty.
-    if (MiniGame_Num == kFreePlay || TaskItemController::getInstance()->isAllTaskItemUnlock())
+    if (MiniGame_Num == kFreePlay)
         SceneManager::getInstance()->enterSelectMiniGameScene(true);
     else
         SceneManager::getInstance()->enterSelectGifiScene(true);

@@ -13,12 +13,10 @@ bool isGiftWon(int gift)
 
 void recordGiftWon(int gift)
 {
+    // All in one write, so that a game that is killed on the way has won the whole gift or none of it.
     const std::string category = itemSelect.at(gift);
-    TaskItemController::getInstance()->unlockAllTaskItemForCategory(category);
-    if (category == "sidedishes") // Cheese has no gift of its own.
-        TaskItemController::getInstance()->unlockAllTaskItemForCategory("cheese");
-
-    // Last, so that a game that is killed on the way still offers the gift whose items are locked.
     store().setBool(category, true);
-    store().flush();
+    if (category == "sidedishes") // Cheese has no gift of its own.
+        TaskItemController::getInstance()->unlockWithoutFlush("cheese");
+    TaskItemController::getInstance()->unlockAllTaskItemForCategory(category);
 }

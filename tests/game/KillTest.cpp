@@ -74,25 +74,21 @@ TEST(Kills, LeaveAStoreThatLoadsWithEachGiftOnOfferOrWhollyWon)
 
     const ScriptedGame game({.size = {240, 160}});
     int duringAWrite = 0;
-    int betweenWrites = 0;
     for (const ScratchFolder& folder : folders) {
         const std::string file = folder.path() / kStore;
         store() = KeyValueStore(file);
         ASSERT_FALSE(fs::exists(file + ".damaged"));
         duringAWrite += fs::exists(file + ".part");
         for (int gift = 0; gift < kGifts; ++gift) {
-            if (isGiftWon(gift)) {
-                EXPECT_EQ(shareUnlocked(gift), 1) << itemSelect.at(gift);
-            }
+            EXPECT_EQ(shareUnlocked(gift), isGiftWon(gift) ? 1 : 0) << itemSelect.at(gift);
             // Gifts were won in order, so a gap would be one that has been lost.
             if (gift > 0 && shareUnlocked(gift) > 0) {
                 EXPECT_TRUE(isGiftWon(gift - 1)) << itemSelect.at(gift - 1);
             }
-            betweenWrites += !isGiftWon(gift) && shareUnlocked(gift) > 0;
         }
     }
-    std::cout << folders.size() << " kills: " << duringAWrite << " while a file was being written, "
-              << betweenWrites << " between a gift's first write and its last" << std::endl;
+    std::cout << folders.size() << " kills: " << duringAWrite << " while a file was being written"
+              << std::endl;
 }
 
 } // namespace

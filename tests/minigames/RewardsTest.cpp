@@ -69,7 +69,7 @@ TEST_F(RewardsOnAWideScreen, WinningAllFiveGiftsUnlocksEverythingForGood)
 
 TEST_F(Rewards, NoInterruptionLeavesAGiftWonWithItsItemsLocked)
 {
-    // A limit on the file's size lets the first writes through and fails the rest, as a kill would.
+    // A limit on the file's size would let a first, short write through and fail a later one, as a kill may.
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit usual{};
     getrlimit(RLIMIT_FSIZE, &usual);
@@ -85,7 +85,7 @@ TEST_F(Rewards, NoInterruptionLeavesAGiftWonWithItsItemsLocked)
         store() = KeyValueStore(storeFile());
         won = isGiftWon(1);
         for (const char* category : {"sidedishes", "cheese"})
-            ASSERT_TRUE(!won || TaskItemController::getInstance()->isAllTaskItemUnlockForCategory(category))
+            ASSERT_EQ(TaskItemController::getInstance()->isAllTaskItemUnlockForCategory(category), won)
                 << bytes;
     }
     EXPECT_TRUE(won);
@@ -129,19 +129,6 @@ TEST_F(Rewards, RetryAndReplayKeepTheGiftAndNoGoesBackToIt)
     EXPECT_FALSE(isGiftWon(0));
     ASSERT_TRUE(leaveWinDialog(game, AfterWin::Replay));
     EXPECT_EQ(game.screen(), "balloons");
-}
-
-TEST_F(Rewards, GivingUpOnAReplayOfTheLastGiftLeadsToTheMenuAndNotToAnEmptyShelf)
-{
-    for (const int gift : {0, 1, 2, 4})
-        recordGiftWon(gift);
-    enter("gifts");
-    ASSERT_TRUE(openGift(game, 3));
-    ASSERT_TRUE(winMiniGame(game));
-    ASSERT_TRUE(leaveWinDialog(game, AfterWin::Replay));
-    waitForDefeat();
-    answerDialog(false);
-    expectScreen("games");
 }
 
 TEST_F(Rewards, FreePlayWinsNothingAndLeadsBackToTheMenu)

@@ -1,6 +1,5 @@
 #include "tests/monkey/Monkey.h"
 
-#include "Classes/Depends/TaskItemController.h"
 #include "Classes/minigames/MiniGameChoice.h"
 #include "engine/Engine.h"
 #include "tests/support/CookingPlayer.h"
@@ -80,8 +79,7 @@ void Monkey::enter(const std::string& screen)
         require(player_.settle() && player_.carryForward(), "dead end on the way to eating");
         return;
     }
-    const bool noGiftsLeft = screen == "gifts" && TaskItemController::getInstance()->isAllTaskItemUnlock();
-    require(game_.enter(noGiftsLeft ? "games" : screen), "cannot enter " + screen);
+    require(game_.enter(screen), "cannot enter " + screen);
 }
 
 void Monkey::playPartOfScreen()

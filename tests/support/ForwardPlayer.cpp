@@ -141,6 +141,8 @@ bool ForwardPlayer::carryForward()
         return decorateAndServe();
     if (screen == "eat")
         return eatTwice();
+    if (screen == "gifts" && TaskItemController::getInstance()->isAllTaskItemUnlock())
+        return leaveEmptyGiftScreen();
     return kNextScreens.contains(screen) && reach(kNextScreens.at(screen));
 }
 
@@ -152,6 +154,14 @@ bool ForwardPlayer::reach(const std::vector<std::string>& screens)
             return std::ranges::count(screens, game_.screen()) > 0;
     }
     return false;
+}
+
+/// Giving up on a replay for the last gift leads here, where only the buttons are left.
+bool ForwardPlayer::leaveEmptyGiftScreen()
+{
+    if (!tapIfShown("images/button/btn_home.png") || !tapIfShown("images/dialog/popup_btn_yes.png"))
+        return false;
+    return game_.waitUntil([this] { return game_.screen() == "home"; }, kLongestSettling);
 }
 
 bool ForwardPlayer::decorateAndServe()

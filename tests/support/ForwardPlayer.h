@@ -26,6 +26,7 @@ private:
     bool tapIfShown(const std::string& picture);
     bool reach(const std::vector<std::string>& screens);
     bool placeItem();
+    bool leaveEmptyGiftScreen();
     bool decorateAndServe();
     bool eatTwice();
     bool scoreOrLeave();
