@@ -34,7 +34,6 @@ Ref<Scene> named(const char* name, Ref<Scene> scene)
         logError("the screen '%s' cannot be made", name);
         return nullptr;
     }
-    logDebug("screen: %s", name);
     scene->setName(name);
     return scene;
 }

@@ -33,37 +33,41 @@ def slowly(*points):
     return [touch(point) + " sleep 1.2" for point in points]
 
 
+def entering(scene):
+    return f"scene '{scene}' enters"
+
+
 NEXT = touch((1105, 572))
 BITES = [touch((x, y)) for x in range(380, 760, 60) for y in (230, 295, 360)]
 
 # The moves for each screen, and the line of the log that ends them.
 STORY = [
-    ([], "screen: home"),
-    ([touch((568, 220))], "screen: types"),
-    ([touch((255, 240)), NEXT], "screen: machines"),
-    ([touch((425, 310))], "screen: stove"),
-    ([touch((291, 139)), touch((866, 470), (1037, 321), (1037, 421), (423, 524), (870, 602)), NEXT], "screen: toast"),
+    ([], entering("home")),
+    ([touch((568, 220))], entering("types")),
+    ([touch((255, 240)), NEXT], entering("machines")),
+    ([touch((425, 310))], entering("stove")),
+    ([touch((291, 139)), touch((866, 470), (1037, 321), (1037, 421), (423, 524), (870, 602)), NEXT], entering("toast")),
     (
         [touch((200, 180), (826, 460)), touch((826, 382), (826, 460), (200, 180))]
         + [touch((966, y), (966, y - 10), (966, y)) for y in (354, 216)]
         + [NEXT],
-        "screen: cut",
+        entering("cut"),
     ),
-    ([touch((996, 260), (622, 209)), touch((130, 300), (568, 305)), NEXT], "screen: decorate"),
+    ([touch((996, 260), (622, 209)), touch((130, 300), (568, 305)), NEXT], entering("decorate")),
     (
         ["sleep 3", *slowly((74, 148), (215, 427), (74, 469), (215, 544), (74, 73), (215, 544), (74, 172), (215, 310))]
         + [touch((418, 300), (568, 320), (718, 300)), NEXT],
-        "screen: eat",
+        entering("eat"),
     ),
     (
         ["sleep 2", touch((568, 120)), "sleep 4", *BITES, touch((900, 130)), touch((960, 130)), "sleep 8"]
         + [touch((568, 120)), "sleep 2", *slowly((1080, 582), (417, 132), (563, 227), (828, 483), (1080, 476))],
-        "screen: gifts",
+        entering("gifts"),
     ),
-    ([touch((175, 175))], "screen: balloons"),
+    ([touch((175, 175))], entering("balloons")),
     ([touch((x, 160)) for x in range(238, 900, 100)], "game over"),
     # Next after a win, or No after a loss; then Escape and Yes.
-    (["sleep 8", *slowly((687, 165), (507, 227)), "sleep 1 key Escape sleep 1", *slowly((628, 227))], "screen: home"),
+    (["sleep 8", *slowly((687, 165), (507, 227)), "sleep 1 key Escape sleep 1", *slowly((628, 227))], entering("home")),
 ]
 
 
@@ -124,7 +128,7 @@ class Game:
             words = " ".join([*moves, "sleep 0.1"])
             wait_for(f"'{line}'", lambda: line in self.log.read_text()[read:], 180, lambda: xdotool(words))
             read = self.log.read_text().index(line, read)
-            print(f"  {line:20} peak so far {self.peak_megabytes():.0f} MB", flush=True)
+            print(f"  {line:24} peak so far {self.peak_megabytes():.0f} MB", flush=True)
         time.sleep(5)
 
     def peak_megabytes(self):
