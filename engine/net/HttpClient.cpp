@@ -74,9 +74,15 @@ HttpResponse fetch(const HttpRequest& request, const std::stop_token& stop)
 
     const std::string error = errorOf(curl.get(), curl_multi_info_read(multi.get(), &count));
     curl_multi_remove_handle(multi.get(), curl.get());
-    if (!error.empty() && !stop.stop_requested())
-        logError("cannot fetch %s: %s", request.url.c_str(), error.c_str());
     return {request.tag, error.empty(), error.empty() ? std::move(download.body) : "", error};
+}
+
+void deliver(const std::string& url, const HttpResponse& response,
+             const std::function<void(const HttpResponse&)>& done)
+{
+    if (!response.succeeded)
+        logError("cannot fetch %s: %s", url.c_str(), response.error.c_str());
+    done(response);
 }
 
 } // namespace
@@ -88,7 +94,7 @@ public:
         : thread_([this, request = std::move(request), done = std::move(done)](const std::stop_token& stop) {
               HttpResponse response = fetch(request, stop);
               if (!stop.stop_requested())
-                  postTask([done, response = std::move(response)] { done(response); });
+                  postTask(std::bind_front(deliver, request.url, std::move(response), done));
               finished_ = true;
           })
     {}
