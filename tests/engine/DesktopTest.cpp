@@ -4,6 +4,7 @@
 #include "tests/support/GameTest.h"
 
 #include <SDL.h>
+#include <ctime>
 #include <thread>
 
 using namespace engine;
@@ -177,6 +178,36 @@ TEST_F(DesktopEvents, APostedTaskWakesASleepingLoop)
     postTask([&] { poster = std::jthread([] { postTask([] { director().end(); }); }); });
     loop->run();
     EXPECT_TRUE(director().hasEnded());
+}
+
+TEST_F(DesktopEvents, SleepsWhileStoppedAndThenKeepsToItsFrameRate)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto cpuSeconds = [] {
+        timespec used{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+        return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) * 1e-9;
+    };
+    int frames = 0;
+    director().runningScene()->run(forever(call([&] {
+        if (++frames == 30)
+            director().end();
+    })));
+    director().stopAnimation();
+    const double cpuBefore = cpuSeconds();
+    double cpuWhileStopped = 0;
+    Clock::time_point started;
+    const std::jthread waker([&] {
+        std::this_thread::sleep_for(0.4s);
+        postTask([&] {
+            cpuWhileStopped = cpuSeconds() - cpuBefore;
+            started = Clock::now();
+            director().startAnimation();
+        });
+    });
+    loop->run();
+    EXPECT_LT(cpuWhileStopped, 0.1) << "it spun while stopped";
+    EXPECT_GE(std::chrono::duration<double>(Clock::now() - started).count(), 29 / 60.0) << "it raced";
 }
 
 TEST_F(DesktopEvents, PlaysSilentlyWithoutASoundDevice)

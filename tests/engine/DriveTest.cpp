@@ -5,9 +5,16 @@
 
 using namespace engine;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 namespace {
+
+std::string contentOf(const std::string& path)
+{
+    std::ifstream file(path);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
 
 class Drive : public StageTest {
 protected:
@@ -68,17 +75,21 @@ TEST_F(Drive, DumpsWhatIsDrawnAndHeard)
     EXPECT_THAT(ask("dump"), StartsWith(R"({"screen": "types",)"));
 }
 
-/// All that a drive process of its own prints, with the exit status on the last line.
-std::string outputOf(const std::string& options, const std::string& script)
+/// All that a drive process of its own prints on stdout, with the exit status on the last line.
+/// `errors` gets what it prints on stderr.
+std::string outputOf(const std::string& options, const std::string& script, std::string* errors = nullptr,
+                     const std::string& environment = "")
 {
     const ScratchFolder scratch;
     const std::string folder = scratch.path();
     std::ofstream(folder + "/script") << script;
-    const std::string command = format("cd '%s'; '%s/drive' %s <script >output; echo status $? >>output",
-                                       folder.c_str(), SIZZLE_BUILD_DIR, options.c_str());
+    const std::string command =
+        format("cd '%s'; %s '%s/drive' %s <script >output %s; echo status $? >>output", folder.c_str(),
+               environment.c_str(), SIZZLE_BUILD_DIR, options.c_str(), errors ? "2>errors" : "");
     EXPECT_EQ(std::system(command.c_str()), 0);
-    std::ifstream output(folder + "/output");
-    return {std::istreambuf_iterator<char>(output), {}};
+    if (errors)
+        *errors = contentOf(folder + "/errors");
+    return contentOf(folder + "/output");
 }
 
 TEST(DriveProcess, PlaysTheSameForTheSameSeed)
@@ -91,6 +102,17 @@ TEST(DriveProcess, PlaysTheSameForTheSameSeed)
                                              "\n){6}status 0\n"));
     EXPECT_EQ(outputOf("--seed 5", script), first);
     EXPECT_NE(outputOf("--seed 6", script), first);
+}
+
+TEST(DriveProcess, WritesDebugLinesOnlyOnRequest)
+{
+    const std::string script = "enter decorate\nwait 2\n";
+    std::string errors;
+    const std::string debugLine = "scene 'decorate' enters";
+    outputOf("", script, &errors);
+    EXPECT_THAT(errors, Not(HasSubstr(debugLine)));
+    outputOf("", script, &errors, "SIZZLE_DEBUG=1");
+    EXPECT_THAT(errors, HasSubstr(debugLine));
 }
 
 TEST(DriveProcess, RefusesABadOption)
