@@ -87,6 +87,7 @@ void SelectLayer::onEnterStage()
 
 void SelectLayer::onTransitionFinished()
 {
+    ChoiceLayer::onTransitionFinished();
     ZRAds().requestAds();
 }
 
