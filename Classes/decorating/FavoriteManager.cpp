@@ -52,6 +52,9 @@ void FavoriteManager::getFilesPathByDir(const std::string& directory, Paths& out
 
 void FavoriteManager::deleteFile(const std::string& path) const
 {
+    // Without storage there are no favourites, so a path to delete can only be a stray one.
+    if (FileUtility::getStoragePath().empty())
+        return;
     if (!FileUtility::removeDir(path))
         logError("cannot delete %s", path.c_str());
 }

@@ -13,6 +13,7 @@ public:
     void obtainFavoritePaths(Paths& pictures, Paths& thumbnails, const std::string& folder) const;
     void getFilesPathByDir(const std::string& directory, Paths& out) const;
 
+    /// Does nothing on a device without storage.
     void deleteFile(const std::string& path) const;
 
     /// Tells `done` whether both files were written. The canvas's picture is left anchored at its corner.

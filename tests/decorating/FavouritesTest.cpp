@@ -83,12 +83,16 @@ TEST_F(Favourites, SavingWritesAnUprightPictureAndItsThumbnail)
     }
 }
 
-TEST_F(Favourites, SavingFailsWithoutStorageOrWithoutAThumbnail)
+TEST_F(Favourites, NothingIsSavedOrDeletedWithoutStorageAndSavingNeedsAThumbnail)
 {
     fs::remove_all(storage);
     std::ofstream(storage) << "a file where the folder should be";
     EXPECT_FALSE(save());
     EXPECT_FALSE(logged("normalImgPath")) << "nothing may be tried in the root of the file system";
+    const fs::path stray = game.dataFolder() / "stray.png";
+    std::ofstream(stray) << "not a favourite";
+    FavoriteManager::getInstance()->deleteFile(stray);
+    EXPECT_TRUE(fs::exists(stray));
 
     fs::remove(storage);
     fs::create_directories(fav);
