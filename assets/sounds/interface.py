@@ -56,6 +56,10 @@ def previous_page():
     return mix(at(0, whoosh(0.24, 3200, 1800, 900, crest=0.3), -6), at(0, play(MARIMBA, "G5 C5 -", 0.09)))
 
 
+def next_page():
+    return mix(at(0, whoosh(0.24, 900, 1800, 3200, crest=0.3), -6), at(0, play(MARIMBA, "C5 G5 -", 0.09)))
+
+
 def reset():
     """Everything is swept off the plate."""
     return mix(
@@ -140,6 +144,7 @@ def build(shop):
     effect(shop, "Sounds/tapok.mp3", reverb(tap_ok()), longest=0.7)
     effect(shop, "Sounds/choose.mp3", reverb(choose()), longest=0.9)
     effect(shop, "Sounds/add.mp3", reverb(add(), 0.3), level=-1)
+    effect(shop, "Sounds/next page.mp3", reverb(next_page()), longest=0.7)
     effect(shop, "Sounds/previous page.mp3", reverb(previous_page()), longest=0.7)
     effect(shop, "Sounds/reset.mp3", reverb(reset()), longest=1.1)
     effect(shop, "Sounds/button_camera.mp3", reverb(camera(), 0.25), level=-2)

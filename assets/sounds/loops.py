@@ -70,9 +70,20 @@ def drinking():
     return wrap(mix(*(at(0.72 * n, sip(n)) for n in range(3))), 3 * 0.72)
 
 
+def water():
+    """Water running into a jug: a rushing stream, and the bubbles that it stirs up."""
+    seconds = 3
+    random = np.random.default_rng(11)
+    stream = band(noise(seconds, seed=12), 500, 3200) * wavering(seconds, 12, 0.3, seed=13)
+    starts, pitches = random.uniform(0, seconds - 0.1, 30), random.uniform(500, 1300, 30)
+    bubbles = (at(start, bubble(low, 1.6 * low, 0.06), -9) for start, low in zip(starts, pitches))
+    return wrap(mix(at(0, stream, -8), *bubbles), seconds)
+
+
 def build(shop):
     # Steady noise tires the ear, and the timer's bell must be heard over it.
     loop(shop, "Sounds/fry.mp3", fry(), level=-4)
     loop(shop, "Sounds/machine.mp3", machine(), level=-5)
     loop(shop, "Sounds/cut2.mp3", cut(), level=-2)
     loop(shop, "Sounds/drinking.mp3", drinking(), level=-2)
+    loop(shop, "Sounds/add water.mp3", water(), level=-4)

@@ -41,9 +41,14 @@ TEST_F(Sound, ObeysItsSwitches)
     help.playSelectEffect();
     help.playLoofEffect("fry.mp3");
     EXPECT_THAT(audio().loopingEffects(), IsEmpty());
+    help.playWaterLoopEffect();
+    help.playWaterLoopEffect();
+    EXPECT_THAT(audio().loopingEffects(), ElementsAre("Sounds/add water.mp3")) << "water has its own slot";
+    help.stopWaterEffect();
+    EXPECT_THAT(audio().loopingEffects(), IsEmpty());
     help.setAudioVolumeMode(true);
     help.playStartEffect();
-    EXPECT_THAT(game.takeSounds(), ElementsAre("Sounds/start.mp3"));
+    EXPECT_THAT(game.takeSounds(), ElementsAre("Sounds/add water.mp3", "Sounds/start.mp3"));
 
     help.switchSound();
     help.playBackgroundMusic("startbg.mp3");
