@@ -48,6 +48,34 @@ TEST_F(Animations, EachMoveHasItsOwnPaceAndCallsBackOnArrival)
     }
 }
 
+TEST_F(Animations, ScalesFadesRollsAndDelaysCallBackWhenDone)
+{
+    const auto scaled = newNode();
+    const auto faded = newNode();
+    const auto shown = newNode();
+    const auto rolled = newNode();
+    const auto waited = newNode();
+    shown->setOpacity(0);
+    std::vector<std::string> ended;
+    const auto note = [&](const char* name) { return [&ended, name] { ended.emplace_back(name); }; };
+    ActionUtils::delayTimeAction(*waited, 0.3f, note("delay"));
+    ActionUtils::scaleTo(*scaled, 3, 0.6f, note("scale"));
+    ActionUtils::fadeOut(*faded, 0.4f, note("fade out"));
+    ActionUtils::fadeIn(*shown, 0.5f, note("fade in"));
+    ActionUtils::roll(*rolled, {50, 0}, 0.7f, 2, note("roll"));
+    ActionUtils::scaleTo(*newNode(), 2, 0.1f, nullptr);
+
+    game.wait(0.3s);
+    EXPECT_LT(scaled->scale(), 2) << "a slow start";
+    game.wait(0.5s);
+    EXPECT_THAT(ended, testing::ElementsAre("delay", "fade out", "fade in", "scale", "roll"));
+    EXPECT_FLOAT_EQ(scaled->scale(), 3);
+    EXPECT_EQ(faded->opacity(), 0);
+    EXPECT_EQ(shown->opacity(), 255);
+    EXPECT_THAT(rolled->position(), IsNear({150, 100}));
+    EXPECT_NEAR(rolled->rotation(), 720, 0.01);
+}
+
 TEST_F(Animations, CountedOnesEndAsTheyBeganAndEndlessOnesGoOn)
 {
     std::vector<std::string> ended;
@@ -90,6 +118,14 @@ TEST_F(Animations, AShakeKeepsToItsStrengthAndAlwaysPutsTheNodeBack)
     }
     EXPECT_NEAR(*places.begin(), 95.5, 0.5);
     EXPECT_NEAR(*places.rbegin(), 104.5, 0.5);
+    EXPECT_EQ(node->position(), kStart);
+
+    const auto copied = create<Shake>(0.5f, 0.0f, 3.0f)->copy();
+    node->run(copied);
+    game.wait(0.2s);
+    EXPECT_EQ(node->position().x, kStart.x);
+    EXPECT_LE(std::abs(node->position().y - kStart.y), 3);
+    game.wait(0.4s);
     EXPECT_EQ(node->position(), kStart);
 
     node->run(create<Shake>(3.0f, 5.0f)->reverse());

@@ -75,6 +75,11 @@ TEST_F(NodeHelpers, ANodeKeepsItsPlaceAndItsActionsUnderANewParent)
     EXPECT_THAT(node->worldBox().centre(), IsNear({160, 170}));
     EXPECT_FLOAT_EQ(node->rotation(), 90);
     EXPECT_EQ(NodeHelper::getNodeRectInWorld(*newParent), (Rect{400, 200, 100, 100}));
+    EXPECT_TRUE(NodeHelper::isPointInNode(newParent.get(), {499, 299}));
+    EXPECT_FALSE(NodeHelper::isPointInNode(newParent.get(), {560, 300})) << "its scale is left out";
+    EXPECT_FALSE(NodeHelper::isPointInNode(nullptr, {0, 0}));
+    EXPECT_EQ(NodeHelper::getNodeCenterLocal(newParent.get()), Vec2(50, 50));
+    EXPECT_EQ(NodeHelper::getNodeCenterLocal(nullptr), Vec2(0, 0));
 }
 
 TEST_F(NodeHelpers, PicturesComeFromSheetsOrPastTheCache)
@@ -90,6 +95,17 @@ TEST_F(NodeHelpers, PicturesComeFromSheetsOrPastTheCache)
                          << frame("hop2.png", 20) << "</dict></dict></plist>";
     cache().addSheet(sheet);
 
+    std::string heard;
+    const auto menu = stage->addChild(create<Menu>());
+    const auto item = Utils::getMenuItemSpriteWithFrameName("hop1.png", "hop2.png", *menu,
+                                                            [&](MenuItem&) { heard += 'f'; });
+    item->setPosition({100, 100});
+    EXPECT_EQ(item->contentSize().width, 10);
+    game.tap({100, 100});
+    EXPECT_EQ(heard, "f");
+    stage->removeAllChildren();
+    game.frame();
+
     const auto hop = NodeHelper::createAnimate("hop", 2, 0.1f, 1);
     EXPECT_EQ(NodeHelper::getSpriteFromAnimate(hop.get(), 1)->contentSize().width, 20);
     EXPECT_EQ(NodeHelper::getSpriteFromAnimate(hop.get(), 2), nullptr);
@@ -100,6 +116,20 @@ TEST_F(NodeHelpers, PicturesComeFromSheetsOrPastTheCache)
     ASSERT_TRUE(Image(7, 7).save(white));
     EXPECT_EQ(NodeHelper::addSpriteNoCache(white, *stage, 0, 1)->contentSize().width, 7);
     EXPECT_EQ(Utils::getUITexture(white), cached->texture());
+    EXPECT_EQ(Utils::getContentTexture(white), cached->texture());
+    EXPECT_EQ(Utils::getContentSprite(white)->texture(), cached->texture());
+    EXPECT_EQ(Utils::getContentSprite("images/none.png"), nullptr);
+    expectsMissingAssets = true;
+}
+
+TEST_F(NodeHelpers, FilesAreFoundAndTimeIsToldInMilliseconds)
+{
+    EXPECT_TRUE(Utils::isExistFile(white));
+    EXPECT_FALSE(Utils::isExistFile(white + ".absent"));
+    setClock([] { return std::chrono::milliseconds(86'400'123) + 999us; });
+    EXPECT_EQ(Utils::getCurrentTime(), 86'400'123);
+    EXPECT_EQ(NodeHelper::milliSecondNow(), 86'400'123);
+    setClock({});
 }
 
 } // namespace

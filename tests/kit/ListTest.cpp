@@ -202,11 +202,33 @@ TEST_F(Lists, StepsStopAtTheEndsAndDoNotPileUp)
     step(&XDGridView::movePreStep);
     for (int times = 0; times < 3; ++times)
         step(&XDGridView::moveNextStep);
+    EXPECT_TRUE(grid->isNearToRightBottomSide());
+    EXPECT_FALSE(grid->isNearToLeftTopSide());
     grid->setAdjustStep(30);
     grid->refresh();
+    EXPECT_TRUE(grid->isNearToLeftTopSide());
     step(&XDGridView::moveNextStep);
     step(&XDGridView::movePreStep);
     EXPECT_THAT(scrollEnds, ElementsAre(-100, -200, -30, 0));
+
+    grid->moveNextStep();
+    game.frame();
+    grid->refresh();
+    game.wait(0.6s);
+    EXPECT_EQ(offset(), 0) << "a new layout shows its first column, even during a glide";
+}
+
+TEST_F(Lists, ABackgroundSitsCentredBehindTheItems)
+{
+    makeStrip(1, true);
+    const std::string blue = plainPicture(20, 20, {0, 0, 255});
+    grid->setBackground(makeSprite(blue));
+    EXPECT_THAT(boxOf(blue).centre(), IsNear({250, 200}));
+    EXPECT_THAT(pixelAt({250, 200}), IsColor({0, 0, 255}));
+    EXPECT_THAT(pixelAt({150, 200}), IsColor(kRed));
+    EXPECT_EQ(grid->getScrollCallback(), this);
+    grid->setScrollCallback(nullptr);
+    EXPECT_EQ(grid->getScrollCallback(), this) << "null is ignored";
 }
 
 TEST_F(Lists, ACancelledTouchChoosesNothingAndLeavesTheListInPlace)
@@ -239,8 +261,16 @@ TEST_F(Lists, AdaptersCanBeLaidOutAgainAndAgain)
     };
     makeStrip(0, true);
     EXPECT_EQ(grid->getAdapter()->getItemWidth(), 0);
-    grid->setAdapter(create<XSSimpleAdapter>(squares(7)));
+    const auto types = create<XSSimpleAdapter>(squares(7));
+    grid->setAdapter(types);
     EXPECT_EQ(badges(), 2);
+    types->setItemKind(XSSimpleAdapter::kMachineKind);
+    EXPECT_EQ(badges(), 0) << "no machine is locked";
+    types->setItemKind(XSSimpleAdapter::kHotDogKind);
+    EXPECT_EQ(badges(), 2);
+    types->setData(squares(3));
+    EXPECT_EQ(badges(), 1);
+    EXPECT_EQ(grid->getItems().size(), 3U);
     TaskItemController::getInstance()->unlockAllTaskItemForCategory("hotDog");
     EXPECT_EQ(badges(), 0);
 
@@ -253,6 +283,30 @@ TEST_F(Lists, AdaptersCanBeLaidOutAgainAndAgain)
     EXPECT_THAT(boxOf(square).centre(), IsNear(frame.centre()));
 }
 
+TEST_F(Lists, AFavouriteNamesItsIndexWhenItsDeleteButtonIsTapped)
+{
+    grid = stage->addChild(at(create<XDGridView>(Size{960, 640}), {0, 0}, {0, 0}));
+    grid->setDirection(XDGridView::Direction::Horizontal);
+    grid->setItemClickCall([this](int, MenuItem&, int index) { tapped.push_back(index); });
+    const auto favourites = create<XFavoriteAdapter>(std::vector{makeSprite(square), makeSprite(square)});
+    std::vector<int> deleted;
+    favourites->setDeleteCallback([&](int index, Button& button) {
+        EXPECT_EQ(button.tag(), XFavoriteAdapter::kDeleteButtonTag);
+        deleted.push_back(index);
+    });
+    grid->setAdapter(favourites);
+    EXPECT_EQ(favourites->getItemWidth(), 600);
+    EXPECT_EQ(favourites->getItemHeight(), 463);
+
+    grid->getScrollView()->setContentOffset({-600, 0});
+    const auto& second = grid->getItems().at(1);
+    const Vec2 corner{second->worldBox().maxX(), second->worldBox().maxY() - 10};
+    EXPECT_THAT(second->childByTag(XFavoriteAdapter::kDeleteButtonTag)->worldBox().centre(), IsNear(corner));
+    game.tap(corner);
+    EXPECT_THAT(deleted, ElementsAre(1));
+    EXPECT_THAT(tapped, IsEmpty());
+}
+
 TEST_F(Lists, TheFileAdapterShowsASecondPictureForAPress)
 {
     const std::string green = plainPicture(100, 100, {0, 255, 0});
@@ -263,7 +317,11 @@ TEST_F(Lists, TheFileAdapterShowsASecondPictureForAPress)
     game.up();
     game.tap(kOnFirstItem + Vec2(100, 0));
     EXPECT_THAT(tapped, ElementsAre(0, 1));
-    EXPECT_EQ(create<MyAdapter>(MyAdapter::Files{}, MyAdapter::Files{})->getItemHeight(), 0);
+    const auto empty = create<MyAdapter>(MyAdapter::Files{}, MyAdapter::Files{}, "icon.png");
+    EXPECT_EQ(empty->getItemHeight(), 0);
+    EXPECT_EQ(empty->getIconName(), "icon.png");
+    empty->setIconName("other.png");
+    EXPECT_EQ(empty->getIconName(), "other.png");
 }
 
 TEST_F(Lists, TheStaggeredListAlternatesItsEdgesAndFollowsTheSlowestDrag)

@@ -68,6 +68,33 @@ TEST_F(PopUp, NoAndOkAnswerAlikeAndNobodyNeedListen)
     EXPECT_THAT(stage->children(), IsEmpty());
 }
 
+TEST_F(PopUp, ADialogCanBeGivenATitleAndButtonTextsAndHandsBackAnyPurpose)
+{
+    const auto dialog =
+        create<Dialog>(Size{440, 300}, static_cast<DialogPurpose>(7), DialogButtonMode::NoAndYes);
+    dialog->setCallback(this);
+    stage->addChild(dialog, 9999);
+    dialog->setContentText("Sure?");
+    game.frame();
+    const float untitled = boxOf("Sure?").centre().y;
+
+    dialog->setTitleText("Title");
+    dialog->setPositiveBtnText("Yes");
+    dialog->setNegativeBtnText("No");
+    dialog->setFuncType(DialogFuncType{5});
+    EXPECT_EQ(dialog->getFuncType(), 5);
+    game.frame();
+    EXPECT_LT(boxOf("Sure?").centre().y, untitled) << "the text makes room for the title";
+    EXPECT_GT(boxOf("Title").centre().y, boxOf("Sure?").centre().y);
+    EXPECT_THAT(boxOf("Yes").centre(), IsNear(boxOf(kYes).centre()));
+    EXPECT_THAT(boxOf("No").centre(), IsNear(boxOf(kNo).centre()));
+
+    tapOn("No");
+    game.wait(0.2s);
+    EXPECT_THAT(answers, ElementsAre("no 7"));
+    EXPECT_TRUE(logged("dismiss -> 5"));
+}
+
 TEST_F(PopUp, ALayerTakesOnlyTheTouchesThatItIsSeenUnder)
 {
     using enum XSPopLayer::TouchEventType;

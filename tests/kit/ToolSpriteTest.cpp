@@ -162,4 +162,64 @@ TEST_F(Tool, ACartCatchesWhatFallsButNotWhatRises)
     EXPECT_THAT(risen->position(), IsNear({400, 400}));
 }
 
+TEST_F(Tool, KeepsRepeatedAreasAndMarksThemForDebugging)
+{
+    const Rect area{300, 50, 100, 100};
+    tool->addRect(area, stage);
+    tool->addRect(area);
+    tool->addRect({500, 50, 100, 100});
+    EXPECT_FALSE(ToolSprite::isContain(area));
+    ToolSprite::removeRectByID(0);
+    EXPECT_THAT(pixelAt({350, 100}), IsColor({100, 0, 0}, 3)) << "a translucent red marker";
+    EXPECT_THAT(pixelAt({550, 100}), IsColor({0, 0, 0}));
+
+    game.down({100, 100});
+    game.move({350, 100});
+    game.move({550, 100});
+    game.up();
+    EXPECT_THAT(takeReports(), ElementsAre("down", "in 0", "move", "in 2", "move", "up", "up in 2"));
+}
+
+TEST_F(Tool, ShowsItsSecondPictureAgainAfterGlidingBack)
+{
+    const std::string green = plainPicture(40, 40, {0, 255, 0});
+    const auto twoFaced = stage->addChild(create<ToolSprite>(tool->pictureName(), green));
+    EXPECT_EQ(twoFaced->pictureName(), green);
+
+    const auto fromTexture = stage->addChild(ToolSprite::createWithTexture(twoFaced->texture()));
+    fromTexture->setPosition({300, 300});
+    fromTexture->setDragBack(true);
+    fromTexture->setOriginalPoint({400, 300});
+    fromTexture->setPicture(tool->pictureName());
+    game.drag({300, 300}, {600, 300}, 0.1s);
+    game.wait(0.4s);
+    EXPECT_THAT(fromTexture->position(), IsNear({400, 300}));
+    EXPECT_EQ(fromTexture->pictureName(), green);
+
+    fromTexture->setTextureByFileName(green, tool->pictureName());
+    fromTexture->setScale(2);
+    game.drag({400, 300}, {500, 300}, 0.1s);
+    game.wait(0.4s);
+    EXPECT_EQ(fromTexture->pictureName(), tool->pictureName());
+    EXPECT_FLOAT_EQ(fromTexture->scale(), 1);
+}
+
+TEST_F(Tool, KeepsWithinANodeAndStopsFallingWhenTold)
+{
+    const auto pen = stage->addChild(create<ColorLayer>(kGrey, Size{200, 200}), -1);
+    pen->setPosition({50, 50});
+    tool->setMoveRectByNode(*pen);
+    game.drag({100, 100}, {400, 400}, 0.1s);
+    EXPECT_THAT(tool->position(), IsNear({250, 250}));
+
+    tool->setToolMove(false);
+    tool->startMove();
+    game.wait(0.1s);
+    tool->stopMove();
+    const Vec2 stopped = tool->position();
+    game.wait(0.5s);
+    EXPECT_THAT(tool->position(), IsNear(stopped));
+    EXPECT_LT(stopped.y, 250);
+}
+
 } // namespace

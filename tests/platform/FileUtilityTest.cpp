@@ -76,6 +76,11 @@ TEST(TimeStamp, WrapsToThirtyTwoBits)
 
 using Csv = StageTest;
 
+TEST_F(Csv, PicturesGoUnderTheStoragePathOfTheJavaSide)
+{
+    EXPECT_EQ(FileUtility::getStoragePath(), (game.dataFolder() / "Pictures").string());
+}
+
 TEST_F(Csv, ReadsQuotesRaggedRowsAndHeaders)
 {
     const std::string file = game.dataFolder() / "table.csv";

@@ -48,6 +48,8 @@ void XDListView::setAdapter(const Ref<XDAdapter>& source)
 
 void XDListView::refresh()
 {
+    // A glide that is under way would carry the new items to where the old ones were going.
+    scrollView->stopAllActions();
     scrollView->stopCoasting();
     gridMenu->removeAllChildren();
     gridItems.clear();
