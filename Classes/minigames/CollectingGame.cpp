@@ -171,6 +171,9 @@ void CollectingGame::gameOver(bool win)
     unschedule(&CollectingGame::createBubble);
     unschedule(&CollectingGame::progressTime);
     holdObjects();
+    // A blast that outlasts the game still lets them move on, but nothing that they meet counts any more.
+    for (const Ref<ToolSprite>& object : objects)
+        object->setDelegate(nullptr);
     if (win)
         showWinDialog();
     else

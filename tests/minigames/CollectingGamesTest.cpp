@@ -38,6 +38,17 @@ protected:
         srand48(seed);
         secondsUntilSpawn();
     }
+
+    /// Rigs the draws so that the next good is of that kind and falls in that lane, and waits for it.
+    void spawnGood(int kind, int lane)
+    {
+        long seed = 0;
+        const auto rigged = [&] { return lrand48() % 9 == kind && lrand48() % 7 == lane; };
+        for (srand48(seed); !rigged(); srand48(++seed)) {
+        }
+        srand48(seed);
+        secondsUntilSpawn();
+    }
 };
 
 TEST_F(Collecting, PoppedBalloonsCountUpToFiveAndWhiteOnesForNothing)
@@ -169,6 +180,33 @@ TEST_F(Collecting, BombHoldsTheCartUntilGoodsFallAgain)
     EXPECT_NEAR((game.elapsed() - start).count(), 1.95 + 0.8, 0.2);
     EXPECT_FALSE(game.shows(kBoom));
     EXPECT_TRUE(winMiniGame(game));
+}
+
+TEST_F(Collecting, NothingIsCaughtOnceTheTimeIsUp)
+{
+    constexpr int kBombKind = 7;
+    constexpr int kStrawberry = 4;
+    constexpr int kAboveTheCart = 3;
+    enter("market");
+    game.wait(76.4s);
+    spawnGood(kBombKind, kAboveTheCart);
+    spawnGood(kStrawberry, kAboveTheCart); // Held in the air by the bomb until after the end.
+    secondsUntil([&] { return showsFailDialog(game); });
+    EXPECT_TRUE(game.shows(kBoom)) << "the time ran out during the blasts";
+    const auto counters = [&] {
+        std::vector<std::string> pictures;
+        for (const auto& shown : game.shown()) {
+            if (shown.picture.starts_with("images/minigames/count"))
+                pictures.push_back(shown.picture);
+        }
+        return pictures;
+    };
+    const std::vector<std::string> atTheEnd = counters();
+    game.takeSounds();
+
+    game.wait(3s);
+    EXPECT_THAT(game.takeSounds(), testing::Not(testing::Contains(testing::HasSubstr("fall.mp3"))));
+    EXPECT_EQ(counters(), atTheEnd);
 }
 
 TEST_F(Collecting, CartCannotBePushedOffTheScreen)
