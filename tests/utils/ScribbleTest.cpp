@@ -145,6 +145,75 @@ TEST_F(Painting, TouchCanvasChecksItsCoverageOnEveryEighthCount)
     EXPECT_THAT(listener.reports, testing::ElementsAre(7, 15));
 }
 
+TEST_F(Painting, KnownTargetsKeepTheirPlaceUntilTheyAreMoved)
+{
+    const auto node = ready(create<ScribbleNode>(kCanvas));
+    const std::string target = quarters(100, {kRed, kGreen, kBlue, kWhite});
+    node->addTarget(target);
+    node->addTarget(target, {0, 0});
+    node->useTarget(target);
+    node->paint({25, 75});
+    EXPECT_EQ(on(node, 25, 75), kRed);
+
+    node->useTarget(target, {100, 100});
+    const auto twin = makeSprite(target);
+    node->useTarget(twin, {50, 50});
+    EXPECT_THAT(twin->position(), IsNear({50, 50}));
+    node->paint({75, 75});
+    EXPECT_EQ(on(node, 75, 75), kBlue) << "a sprite of the same picture leaves the target where it was";
+}
+
+TEST_F(Painting, CountsPicturesWithoutAlpha)
+{
+    Image image(16, 16);
+    std::ranges::fill(image.pixels(), kRed);
+    image.pixels()[0] = kBlack;
+    for (const char* name : {"opaque.png", "opaque.jpg"}) {
+        const std::string path = game.dataFolder() / name;
+        ASSERT_TRUE(image.save(path, Image::Alpha::Drop));
+        EXPECT_NEAR(CoverageNode::calcute(Image::load(path)), 16 * 16, 1) << name;
+    }
+    EXPECT_EQ(CoverageNode::calcute(Image()), 1);
+}
+
+TEST_F(Painting, ReportsOnlyWhenLessThanAFifthIsLeft)
+{
+    const auto node = ready(create<ScribbleTouchNode>(kCanvas));
+    const auto target = makeSprite(plainPicture(9, 11, kRed)); // 99 pixels, which count 100.
+    target->setPosition({4.5f, 5.5f});
+    node->useTarget(target);
+    Listener listener;
+    node->setDelegate(&listener);
+    node->enable();
+
+    for (const int left : {21, 20}) {
+        node->getCanvas().clear();
+        const auto strip = makeSprite(plainPicture(left - 1, 1, kRed));
+        strip->setPosition({(left - 1) / 2.0f, 0.5f});
+        node->getCanvas().paint({strip});
+        for (const int release = listener.releases + 8; listener.releases < release;)
+            game.tap({500, 500}); // Off the canvas, so nothing is painted.
+    }
+    EXPECT_THAT(listener.reports, testing::ElementsAre(15));
+}
+
+TEST_F(Painting, CanvasIsSmoothedOrSharp)
+{
+    const auto node = stage->addChild(create<ScribbleNode>(Size{2, 1}));
+    node->setPosition({480, 320});
+    node->setScale(100);
+    const auto left = makeSprite(plainPicture(1, 1, kRed));
+    const auto right = makeSprite(plainPicture(1, 1, kBlue));
+    left->setPosition({0.5f, 0.5f});
+    right->setPosition({1.5f, 0.5f});
+    node->getCanvas().paint({left, right});
+
+    Scribble::antiAliasing(node->getCanvas());
+    EXPECT_THAT(pixelAt({470, 320}), IsColor({153, 0, 102}, 6));
+    Scribble::disAntiAliasing(node->getCanvas());
+    EXPECT_THAT(pixelAt({470, 320}), IsColor(kRed));
+}
+
 TEST_F(Painting, ArmatureCanvasPaintsAtTheReleaseToo)
 {
     const auto node = ready(create<ScribbleArmatureNode>(kCanvas));
@@ -161,6 +230,8 @@ TEST_F(Painting, ShapeCanvasStaysInsideItsShapeAndPaintsOver)
 {
     const auto node = ready(create<ScribbleShapeNode>(kCanvas), 20);
     node->setShape(quarters(100, {kWhite, kTransparent, Color{0, 0, 0, 1}, kWhite}));
+    node->paint({50, 50});
+    EXPECT_EQ(on(node, 45, 45), kTransparent) << "there is no target yet";
     node->useTargetColor({0, 0, 1, 1});
     node->paint({50, 50});
     EXPECT_EQ(on(node, 45, 55), kBlue);
@@ -207,6 +278,37 @@ TEST_F(Painting, DrinkLevelSinksInsideItsMaskWhileResumed)
         EXPECT_THAT(level->getSrcSprite()->position(), IsNear({0, -60}));
         level->resetScrSprite();
     }
+}
+
+TEST_F(Painting, DrinkLevelRisesAtItsOwnPaceAndTakesANewSource)
+{
+    const auto source = makeSprite(plainPicture(60, 60, kRed));
+    source->setAnchor({0, 1});
+    source->setPosition({0, 60});
+    const auto mask = makeSprite(plainPicture(60, 60, kWhite));
+    mask->setAnchor({0, 0});
+    const auto level = stage->addChild(create<ShadeSprite>(source, mask, shde_action_up));
+    level->setPosition({130, 130});
+    level->setSpeed(60);
+    level->setDistance(30);
+    int ends = 0;
+    level->endCallback = [&](ShadeSprite&) { ++ends; };
+
+    level->resumAction();
+    game.wait(0.45s);
+    EXPECT_EQ(ends, 0);
+    game.wait(0.1s);
+    EXPECT_EQ(ends, 1);
+    EXPECT_THAT(source->position(), IsNear({0, 90}));
+    EXPECT_THAT(pixelAt({130, 145}), IsColor(kRed));
+    EXPECT_THAT(pixelAt({130, 115}), IsColor(kBlack));
+
+    const auto water = makeSprite(plainPicture(60, 60, kBlue));
+    water->setAnchor({0, 0});
+    level->setNewSrc(water);
+    EXPECT_EQ(level->getSrcSprite(), water);
+    EXPECT_THAT(pixelAt({130, 115}), IsColor(kBlue));
+    EXPECT_THAT(pixelAt({130, 165}), IsColor(kBlack)) << "outside the mask";
 }
 
 } // namespace

@@ -29,9 +29,12 @@ int clamped(int channel)
     return std::clamp(channel, 0, kFull);
 }
 
+/// Far beyond what any picture shows, and near enough that the sums below stay within an int.
+constexpr int kFurthestPercent = 10000;
+
 int fromPercent(int percent)
 {
-    return std::clamp(percent, -100, 100) * kFull / 100;
+    return std::clamp(percent, -kFurthestPercent, kFurthestPercent) * kFull / 100;
 }
 
 int hueOf(int red, int green, int blue, Tone tone)

@@ -5,8 +5,9 @@
 /// Recolours pictures, in whole-number arithmetic.
 class ImageColorSpace {
 public:
-    /// Turns the hue by any number of degrees; saturation and brightness change by -100 to 100 per cent.
-    /// Alpha and pure black stay as they are. An empty image stays empty.
+    /// Turns the hue by any number of degrees, and changes saturation and brightness by per cents: -100
+    /// takes all of either away, and a saturation under that turns the colours about their grey. Alpha and
+    /// pure black stay as they are. An empty image stays empty.
     static engine::Image imageWithHSB(engine::Image image, int hue, int saturation, int brightness);
 };
 

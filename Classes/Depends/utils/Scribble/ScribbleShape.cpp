@@ -19,6 +19,12 @@ void main()
 }
 )";
 
+void ScribbleShape::setBrushShader()
+{
+    useShader(ScribbleShapeShader_frag);
+    setTarget(Vec4(0, 0, 0, 0));
+}
+
 void ScribbleShape::setBrushType(BrushType type)
 {
     Scribble::setBrushType(type);

@@ -10,7 +10,8 @@ class ScribbleShape : public Scribble {
 public:
     using Scribble::Scribble;
 
-    void setBrushShader() override { useShader(ScribbleShapeShader_frag); }
+    /// Until a target is given, dabs paint a clear colour, which leaves the canvas as it is.
+    void setBrushShader() override;
     void setBrushType(BrushType type) override;
 
     void setTarget(const engine::Ref<engine::Sprite>& sprite) override;
