@@ -18,6 +18,7 @@ const char* const kCommandSummary =
   draw          draws the screen, and answers with any GL error
   shot FILE.png
   dump          the screen's name, what is drawn, the sounds since the last dump, missing assets
+Points count from the screen's lower-left corner, where the 960 x 640 design area is centred.
 )";
 
 namespace {
