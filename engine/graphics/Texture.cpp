@@ -4,24 +4,51 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+
 namespace engine {
 
 bool Texture::init(Image image, std::string name)
 {
     name_ = std::move(name);
+    const int width = image.width();
+    const int height = image.height();
     bool opaque = true;
-    for (Color& pixel : image.pixels()) {
-        if (pixel.a != 255) {
-            pixel = pixel.premultiplied();
-            opaque = false;
+    int left = width;
+    int top = height;
+    int right = -1;
+    int bottom = -1;
+    for (int row = 0; row < height; ++row) {
+        for (int column = 0; column < width; ++column) {
+            Color& pixel = image.pixels()[static_cast<std::size_t>(row) * width + column];
+            if (pixel.a != 255) {
+                pixel = pixel.premultiplied();
+                opaque = false;
+            }
+            if (pixel.a != 0) {
+                left = std::min(left, column);
+                right = std::max(right, column);
+                top = std::min(top, row);
+                bottom = std::max(bottom, row);
+            }
         }
     }
     opaque_ = opaque;
-    return allocate(image.width(), image.height(), image.pixels().data());
+    // One texel to spare on each side, for the filter to fade the edge out as it would in the whole picture.
+    if (right >= 0) {
+        left = std::max(left - 1, 0);
+        top = std::max(top - 1, 0);
+        right = std::min(right + 1, width - 1);
+        bottom = std::min(bottom + 1, height - 1);
+        inked_ = {static_cast<float>(left), static_cast<float>(top), static_cast<float>(right - left + 1),
+                  static_cast<float>(bottom - top + 1)};
+    }
+    return allocate(width, height, image.pixels().data());
 }
 
 bool Texture::init(int width, int height)
 {
+    inked_ = {0, 0, static_cast<float>(width), static_cast<float>(height)};
     return allocate(width, height, nullptr);
 }
 

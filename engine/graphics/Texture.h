@@ -24,6 +24,9 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     bool isOpaque() const { return opaque_; }
+    /// The part that holds any colour, in texels from the upper-left corner; empty for a clear picture, and
+    /// the whole of one made to be drawn into.
+    const Rect& inkedRect() const { return inked_; }
 
     void setFilter(Filter filter);
     void bind(int unit) const;
@@ -37,6 +40,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     bool opaque_ = false;
+    Rect inked_;
     Census<Texture> census_;
 };
 

@@ -18,7 +18,8 @@ void ProgressBar::setPercentage(float percentage)
 Quad ProgressBar::quad() const
 {
     const float filled = percentage_ / 100;
-    Quad part = Sprite::quad();
+    // The bar fills its whole height, clear margin or not.
+    Quad part = wholeQuad();
     part.area.height *= filled;
     part.texels.y += part.texels.height * (1 - filled);
     part.texels.height *= filled;

@@ -37,8 +37,13 @@ protected:
     void draw(Renderer& renderer, const Transform& toWorld) override;
     /// What to draw; called only while there is a texture.
     virtual Quad quad() const;
+    /// All of the frame, clear margin included.
+    Quad wholeQuad() const;
 
 private:
+    /// A part of the frame, given in texels of the texture, where it stands in the sprite.
+    Quad quadOf(const Rect& part) const;
+
     SpriteFrame frame_;
     Blend blend_;
     Ref<ShaderProgram> program_;

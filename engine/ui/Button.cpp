@@ -47,8 +47,11 @@ Quad Button::quad() const
     Quad look = Sprite::quad();
     if (!pressed_)
         return look;
-    const Vec2 swell = look.area.size().toVec2() * (zooms_ ? kPressedSwell : 0);
-    look.area = {-swell.x, -swell.y, look.area.width + 2 * swell.x, look.area.height + 2 * swell.y};
+    // It swells about its middle, whatever part of it holds the picture.
+    const float grown = 1 + 2 * (zooms_ ? kPressedSwell : 0);
+    const Vec2 middle = contentSize().toVec2() / 2.0f;
+    const Vec2 corner = middle + (look.area.origin() - middle) * grown;
+    look.area = {corner.x, corner.y, look.area.width * grown, look.area.height * grown};
     look.color = pressedShade(look.color);
     return look;
 }

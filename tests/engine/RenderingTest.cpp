@@ -151,6 +151,30 @@ TEST_F(Rendering, ABarFillsUpwardsAndATurningCardHasPerspective)
     expectScreenShows({{{530, 428}, kBlue}, {{440, 412}, kBlack}, {{440, 400}, kBlue}, {{560, 320}, kBlack}});
 }
 
+TEST_F(Rendering, APictureWithAClearMarginIsDrawnWhereItsColourIs)
+{
+    // A red block at columns 6 to 15 and rows 4 to 9 from the top of a clear 40 x 40 picture.
+    Image image(40, 40);
+    for (int row = 4; row < 10; ++row)
+        std::fill_n(image.pixels().begin() + row * 40 + 6, 10, kRed);
+    const std::string path = game.dataFolder() / "margin.png";
+    ASSERT_TRUE(image.save(path));
+    const auto sprite = stage->addChild(makeSprite(path));
+    sprite->setAnchor({0, 0});
+    sprite->setPosition({100, 100});
+    sprite->setScale(2);
+    expectScreenShows({{{114, 162}, kRed}, {{129, 169}, kRed}, {{110, 166}, kBlack}, {{122, 158}, kBlack}});
+    EXPECT_EQ(sprite->contentSize(), (Size{40, 40})) << "the whole picture still takes touches";
+
+    const auto bar = stage->addChild(create<ProgressBar>(path));
+    bar->setAnchor({0, 0});
+    bar->setPosition({300, 100});
+    bar->setPercentage(50);
+    expectScreenShows({{{310, 131}, kBlack}});
+    bar->setPercentage(80);
+    expectScreenShows({{{310, 131}, kRed}});
+}
+
 class LargeScreen : public Rendering {
 protected:
     LargeScreen() : Rendering({.size = {1920, 1280}}) {}
