@@ -154,9 +154,10 @@ TEST_F(Rendering, ABarFillsUpwardsAndATurningCardHasPerspective)
 TEST_F(Rendering, APictureWithAClearMarginIsDrawnWhereItsColourIs)
 {
     // A red block at columns 6 to 15 and rows 4 to 9 from the top of a clear 40 x 40 picture.
-    Image image(40, 40);
-    for (int row = 4; row < 10; ++row)
-        std::fill_n(image.pixels().begin() + row * 40 + 6, 10, kRed);
+    constexpr std::ptrdiff_t kSide = 40;
+    Image image(kSide, kSide);
+    for (std::ptrdiff_t row = 4; row < 10; ++row)
+        std::fill_n(image.pixels().begin() + row * kSide + 6, 10, kRed);
     const std::string path = game.dataFolder() / "margin.png";
     ASSERT_TRUE(image.save(path));
     const auto sprite = stage->addChild(makeSprite(path));

@@ -14,7 +14,7 @@ class Item : public StageTest {
 protected:
     engine::Ref<FillMaterialModel> place(Vec2 position = kHome)
     {
-        const auto item = stage->addChild(create<FillMaterialModel>(plainPicture(100, 100, {255, 0, 0})));
+        auto item = stage->addChild(create<FillMaterialModel>(plainPicture(100, 100, {255, 0, 0})));
         item->setPosition(position);
         return item;
     }
