@@ -28,11 +28,14 @@ install_packages() {
     done
     ((${#missing[@]})) || return 0
 
+    local install=(apt-get install --yes --no-install-recommends "${missing[@]}")
+    if ((EUID != 0)); then
+        command -v sudo >/dev/null || fail "run this as root, then try again: apt-get update && ${install[*]}"
+        sudo=(sudo)
+    fi
     echo "Installing: ${missing[*]}"
-    ((EUID == 0)) || sudo=(sudo)
     "${sudo[@]}" apt-get update &&
-        "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
-            apt-get install --yes --no-install-recommends "${missing[@]}" ||
+        "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive "${install[@]}" ||
         fail "could not install: ${missing[*]}"
 }
 

@@ -4,6 +4,7 @@ Notes are words, one for each step of time: "C5" or "Bb4" is a note, "C4+E4+G4" 
 "-" holds what went before and "." is a rest. Bar lines, "|", are there for the reader.
 """
 
+import os
 import re
 import struct
 import tempfile
@@ -139,7 +140,10 @@ def play(instrument, notes, step, swing=0):
         commands.write_text(f"load {SOUND_FONT} 0\n")
         settings = ("synth.dynamic-sample-loading=1", "synth.default-soundfont=", "player.reset-synth=0")
         options = f"-niq --reverb=0 --chorus=0 --gain=1 -r{RATE} -Traw -Ofloat -Elittle".split()
-        run(["fluidsynth", *options, *(f"-o{each}" for each in settings), "-f", commands, "-F", output, midi])
+        # Writing to a file, it still looks for a sound server, and would leave a folder in ~/.config.
+        quiet = {**os.environ, "PULSE_RUNTIME_PATH": folder}
+        command = ["fluidsynth", *options, *(f"-o{each}" for each in settings), "-f", commands, "-F", output, midi]
+        run(command, env=quiet)
         sound = np.fromfile(output, "<f4").reshape(-1, 2).mean(axis=1, dtype=float)
     if np.abs(sound).max() < gain(-60):
         raise AssetError(f"{instrument} is silent: is {SOUND_FONT} installed?")

@@ -11,9 +11,9 @@ class AssetError(Exception):
     """A source that cannot be turned into an asset."""
 
 
-def run(command, stdin=None):
+def run(command, stdin=None, env=None):
     """Runs a converter and returns what it printed."""
-    result = subprocess.run(command, input=stdin, capture_output=True, check=False)
+    result = subprocess.run(command, input=stdin, capture_output=True, check=False, env=env)
     if result.returncode != 0:
         raise AssetError(result.stderr.decode(errors="replace").strip() or f"{command[0]} failed")
     return result.stdout
