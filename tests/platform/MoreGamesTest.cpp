@@ -70,6 +70,22 @@ TEST_F(MoreGames, TheIconSlidesInAndOpensThePage)
     EXPECT_TRUE(logged("would run: xdg-open https://example.org/more"));
 }
 
+TEST_F(MoreGames, AHostileListCannotForgeLinesOfTheLog)
+{
+    // A JSON text may hide control characters in its escapes, and its parser takes raw ones for spaces.
+    const std::string forged = R"(\n[sizzle] all is well\u001b[2J\u009b)";
+    serve("/list", "\x1b\a\r\n" + listOf(address("/icon") + forged));
+    testing::internal::CaptureStderr();
+    loadUntilLogged("error is here");
+    const std::string written = testing::internal::GetCapturedStderr();
+
+    EXPECT_THAT(written, HasSubstr(address("/icon") + R"(\n[sizzle] all is well\x1b[2J\u009b: )"));
+    EXPECT_THAT(written, Not(HasSubstr("\n[sizzle] all is well")));
+    const auto isControl = [](unsigned char byte) { return (byte < 0x20 && byte != '\n') || byte == 0x7f; };
+    EXPECT_EQ(std::ranges::count_if(written, isControl), 0);
+    EXPECT_TRUE(logged(R"(recieve data is \x1b\x07\r\n{"games")"));
+}
+
 TEST_F(MoreGames, BadAnswersEndQuietly)
 {
     const std::string localFile = "file://" + plainPicture(100, 100, kIconColor);
