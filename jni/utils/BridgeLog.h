@@ -4,12 +4,9 @@
 
 inline constexpr const char* kBridgeLogTag = "from jni";
 
-inline void logBridgeStep(const std::string& text)
-{
-    engine::writeLog({engine::LogPriority::Debug, kBridgeLogTag, text});
-}
-
-inline void logBridgeFailure(const std::string& text)
+/// The bridge writes its traces at error priority along with its failures, so that a release build's log
+/// filter keeps both and a failure shows the steps that led to it.
+inline void logBridge(const std::string& text)
 {
     engine::writeLog({engine::LogPriority::Error, kBridgeLogTag, text});
 }

@@ -14,7 +14,7 @@ namespace {
 
 bool fail(const std::string& line)
 {
-    logBridgeFailure(line);
+    logBridge(line);
     return false;
 }
 
@@ -58,7 +58,7 @@ std::optional<Result> JavaPeer::invoke(const char* operation, const auto& makeCa
         if (!clearException(*env, operation))
             return result;
     }
-    logBridgeFailure(format("%s::%s() failed!", contract_.manager, operation));
+    logBridge(format("%s::%s() failed!", contract_.manager, operation));
     return std::nullopt;
 }
 

@@ -26,7 +26,7 @@ extern "C" {
 
 JNIEXPORT void Java_com_common_android_LaunchActivity_nativeInit(JNIEnv* env, jobject)
 {
-    logBridgeStep("void Java_com_common_android_LaunchActivity_nativeInit(JNIEnv *, jobject)");
+    logBridge("void Java_com_common_android_LaunchActivity_nativeInit(JNIEnv *, jobject)");
     ZR_JNI_Helper::getInstance()->init(env);
 }
 
@@ -83,7 +83,7 @@ JNIEXPORT void Java_com_common_android_jni_ZRAds_nativeInterstitialAdDismissed(J
 
 JNIEXPORT void Java_com_common_android_jni_ZRSystemFunction_nativeInit(JNIEnv* env, jobject self)
 {
-    logBridgeStep("Java_com_common_android_jni_ZRSystemFunction_nativeInit");
+    logBridge("Java_com_common_android_jni_ZRSystemFunction_nativeInit");
     SystemFunctionManager::getInstance()->init(env, self);
 }
 

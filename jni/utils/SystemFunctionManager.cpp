@@ -40,7 +40,7 @@ SystemFunctionManager::SystemFunctionManager()
 
 bool SystemFunctionManager::init(JNIEnv* env, jobject javaFunctions)
 {
-    logBridgeStep("bool SystemFunctionManager::init(JNIEnv *, jobject)");
+    logBridge("bool SystemFunctionManager::init(JNIEnv *, jobject)");
     return zrSFJava.bind(*env, javaFunctions);
 }
 
@@ -64,6 +64,6 @@ void SystemFunctionManager::sendEmailAndFilePic(const std::string& subject, cons
 void SystemFunctionManager::callAndLog(const char* operation, JavaPeer::Texts arguments)
 {
     if (zrSFJava.isBound())
-        logBridgeStep(engine::format("%s %s", "jni/utils/ZR_SystemFunction_Android", operation));
+        logBridge(engine::format("%s %s", "jni/utils/ZR_SystemFunction_Android", operation));
     zrSFJava.call(operation, arguments);
 }

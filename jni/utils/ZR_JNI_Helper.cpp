@@ -13,7 +13,7 @@ JavaVM* zrJavaVM = nullptr;
 void ZR_JNI_Helper::init(JNIEnv* env)
 {
     if (env->GetJavaVM(&zrJavaVM) != JNI_OK)
-        logBridgeFailure("get JavaVM Failed!");
+        logBridge("get JavaVM Failed!");
 }
 
 JNIEnv* ZR_JNI_Helper::getJNIEnv()

@@ -15,10 +15,12 @@ fail() {
     exit 1
 }
 
-# refuses REASON COMMAND...: the command fails with one line, which gives the reason.
+# refuses REASON COMMAND...: the command fails, and says so in one line, its last, which gives the reason.
+# Only the bridge's traces of its start may come before it.
 refuses() {
     ! timeout 60 "${@:2}" 2>"$scratch/log" || fail "'${*:2}' succeeded"
-    [ "$(wc -l <"$scratch/log")" = 1 ] && grep -q "$1" "$scratch/log" || fail "'${*:2}' should say '$1'"
+    [ "$(grep -cv '^\[from jni\] ' "$scratch/log")" = 1 ] && tail -n 1 "$scratch/log" | grep -q "$1" ||
+        fail "'${*:2}' should say '$1'"
 }
 
 # start OPTION...: returns once the game shows its window and has made its data folder.

@@ -151,6 +151,17 @@ TEST_F(Bridge, AThrowingMethodCountsAsAFailedCall)
     EXPECT_EQ(tell("leaks"), "0");
 }
 
+TEST_F(Bridge, WritesItsTracesAmongTheErrorsUnderItsOwnTag)
+{
+    testing::internal::CaptureStderr();
+    WMSystemFunction().showBlurbix();
+    SystemFunctionManager::destroy();
+    WMSystemFunction().refreshDCIM("/a.jpg");
+    const std::string written = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(written, HasSubstr("[from jni] jni/utils/ZR_SystemFunction_Android doBlurbix\n"));
+    EXPECT_THAT(written, HasSubstr("[from jni] SystemFunctionManager::refreshDCIM() failed!\n"));
+}
+
 TEST_F(Bridge, EndedManagersCallNothing)
 {
     tell("ready");
