@@ -42,6 +42,16 @@ protected:
         EXPECT_TRUE(eventually([&] { return announced.size() > before; }));
     }
 
+    /// The box of the last icon that came: the one picture on the stage that was made in memory.
+    Rect newestIcon() const
+    {
+        const auto shown = game.shown();
+        const auto icon = std::find_if(shown.rbegin(), shown.rend(), [](const ScriptedGame::Shown& entry) {
+            return entry.picture.empty() && entry.text.empty();
+        });
+        return icon == shown.rend() ? Rect() : icon->box;
+    }
+
     engine::Ref<MoregameBtn> button = create<MoregameBtn>();
     /// The width of each icon.
     std::vector<int> announced;
@@ -68,6 +78,30 @@ TEST_F(MoreGames, TheIconSlidesInAndOpensThePage)
 
     game.tap(frame.centre());
     EXPECT_TRUE(logged("would run: xdg-open https://example.org/more"));
+}
+
+TEST_F(MoreGames, AnIconOfAnySizeFitsItsFrame)
+{
+    serve("/list", listOf(address("/icon")));
+    const Rect frame = boxOf(kFrame);
+    // Where an icon that spilled over the frame would have caught the touch.
+    const Vec2 awayFromTheButton = frame.origin() + Vec2(-150, 40);
+    for (const int side : {128, 400, 512}) {
+        serve("/icon", picture(side));
+        loadUntilAnnounced();
+        game.wait(0.3s);
+        const Rect icon = newestIcon();
+        EXPECT_EQ(icon.intersection(frame), icon) << side;
+        for (const Vec2 glass : {Vec2(24, 59), Vec2(94, 59), Vec2(59, 24), Vec2(59, 94)})
+            EXPECT_THAT(pixelAt(frame.origin() + glass), IsColor(kIconColor)) << side;
+        EXPECT_THAT(pixelAt(frame.origin() + Vec2(-5, frame.height / 2)), Not(IsColor(kIconColor))) << side;
+
+        forgetLog();
+        game.tap(awayFromTheButton);
+        EXPECT_FALSE(logged("would run")) << side;
+        game.tap(frame.centre());
+        EXPECT_TRUE(logged("would run: xdg-open https://example.org/more")) << side;
+    }
 }
 
 TEST_F(MoreGames, AHostileListCannotForgeLinesOfTheLog)

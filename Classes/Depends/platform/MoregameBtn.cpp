@@ -6,13 +6,16 @@
 #include "Classes/Depends/platform/ZRAds.h"
 #include "engine/Engine.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
 
 constexpr float kMargin = 20;
-constexpr float kIconScale = 0.9f;
 constexpr float kSlideDistance = 300;
+/// The glass of the frame, from its lower-left corner: what an icon covers.
+constexpr Rect kIconWindow{14, 14, 90, 90};
 
 } // namespace
 
@@ -69,10 +72,13 @@ void MoregameBtn::addIcon(const Ref<Texture>& icon)
     pressed->setColor(kGrey);
     const auto item =
         create<MenuItem>(create<Sprite>(icon), pressed, [this](MenuItem&) { moregameClicked(); });
-    item->setScale(kIconScale);
+    // Icons come in any size. Each fills the glass, so that none spills over the frame, nor takes the
+    // touches meant for the rest of the screen.
+    item->setScale(
+        std::min(kIconWindow.width / icon->size().width, kIconWindow.height / icon->size().height));
 
     const auto menu = container->addChild(at(create<Menu>(), {0, 0}, {0, 0}), 5);
-    menu->addChild(at(item, container->contentSize().toVec2() - Vec2(10, 12), {1, 1}));
+    menu->addChild(at(item, kIconWindow.centre()));
 }
 
 void MoregameBtn::slideIn()
