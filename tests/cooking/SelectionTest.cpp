@@ -54,6 +54,21 @@ TEST_F(Selection, NamesPopInOneByOneAndThenTheTitleDrops)
     EXPECT_FALSE(game.shows(kNext));
 }
 
+TEST_F(Selection, TheStripSlidesInAndRestsALittleWayIn)
+{
+    const auto firstTypeX = [this] { return boxOf(hotDogPicture(0)).x; };
+    SceneManager::getInstance()->enterSelectScene();
+    game.wait(0.6s);
+    const float early = firstTypeX();
+    EXPECT_LT(early, 0) << "the strip is still on its way";
+    game.wait(0.2s);
+    EXPECT_GT(firstTypeX(), early + 200);
+    game.wait(0.4s);
+    EXPECT_NEAR(firstTypeX(), 150, 0.1) << "the padding and the last 50 points of the slide";
+    game.wait(2s);
+    EXPECT_NEAR(firstTypeX(), 150, 0.1);
+}
+
 TEST_F(Selection, TheSparkleAndTheHopFollowTheChoice)
 {
     enter("types");

@@ -48,8 +48,9 @@ void XDListView::setAdapter(const Ref<XDAdapter>& source)
 
 void XDListView::refresh()
 {
-    // A glide that is under way would carry the new items to where the old ones were going.
-    scrollView->stopAllActions();
+    // A step would carry the new items to where the old ones were going; the owner's glide is its own.
+    if (locked)
+        scrollView->stopAllActions();
     scrollView->stopCoasting();
     gridMenu->removeAllChildren();
     gridItems.clear();
