@@ -1,3 +1,4 @@
+#include "Classes/Depends/AdapterScreen.h"
 #include "Classes/Depends/kit/TouchSprite.h"
 
 #include "tests/support/GameTest.h"
@@ -33,6 +34,30 @@ protected:
     std::vector<std::string> reports;
     int touchesBelow = 0;
 };
+
+/// A kind of card that also hears the rest of the touches that it claims.
+class ListeningCard : public TouchSprite {
+public:
+    std::vector<std::string> heard;
+
+protected:
+    void touchMoved(const Touch&) override { heard.emplace_back("moved"); }
+    void touchEnded(const Touch&) override { heard.emplace_back("ended"); }
+};
+
+TEST_F(FlipCard, AKindOfCardHearsTheRestOfItsTouchAndACancelAsAnEnd)
+{
+    const Vec2 onIt{600, 300};
+    const auto listening = stage->addChild(at(create<ListeningCard>(face, back), onIt));
+    game.down(onIt);
+    game.move(onIt + Vec2(20, 0));
+    game.up();
+    game.wait(0.8s);
+    listening->setTouchEnable(true);
+    game.down(onIt);
+    input().cancelTouch();
+    EXPECT_THAT(listening->heard, ElementsAre("moved", "ended", "ended"));
+}
 
 TEST_F(FlipCard, ATapTurnsItWithASoundAndReportsOnceTheTurnIsDone)
 {

@@ -15,7 +15,12 @@ bool TouchSprite::init(const std::string& normalFile, const std::string& turnOve
 {
     normalImageName = normalFile;
     turnOverImageName = turnOverFile;
-    listenToTouches({.began = [this](const Touch& touch) { return touchBegan(touch); }});
+    listenToTouches({
+        .began = [this](const Touch& touch) { return touchBegan(touch); },
+        .moved = [this](const Touch& touch) { touchMoved(touch); },
+        .ended = [this](const Touch& touch) { touchEnded(touch); },
+        .cancelled = [this](const Touch& touch) { touchCancelled(touch); },
+    });
     return Sprite::init(normalFile);
 }
 

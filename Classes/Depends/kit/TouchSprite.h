@@ -16,13 +16,20 @@ public:
     /// Turns the card without a sound or a report, and then lets it be tapped again.
     void turnOver();
 
-    const std::string& getNormalImageName() const { return normalImageName; }
-    void setNormalImageName(std::string name) { normalImageName = std::move(name); }
-    const std::string& getTurnOverImageName() const { return turnOverImageName; }
-    void setTurnOverImageName(std::string name) { turnOverImageName = std::move(name); }
+    virtual const std::string& getTurnOverImageName() const { return turnOverImageName; }
+    virtual void setTurnOverImageName(std::string name) { turnOverImageName = std::move(name); }
+    virtual const std::string& getNormalImageName() const { return normalImageName; }
+    virtual void setNormalImageName(std::string name) { normalImageName = std::move(name); }
+
+protected:
+    /// Claims a press on a card that can be tapped, and turns it over.
+    virtual bool touchBegan(const engine::Touch& touch);
+    // The press is all that a plain card asks of a touch.
+    virtual void touchMoved(const engine::Touch& /*touch*/) {}
+    virtual void touchEnded(const engine::Touch& /*touch*/) {}
+    virtual void touchCancelled(const engine::Touch& touch) { touchEnded(touch); }
 
 private:
-    bool touchBegan(const engine::Touch& touch);
     void _turnOver();
     void flipThen(std::function<void()> step);
     void changeDisplayFrame();
