@@ -60,7 +60,6 @@ TEST_F(Scenes, ACoveredScreenIsKeptAndAReplacedOneIsFreed)
     game.frame();
     EXPECT_EQ(director().runningScene(), stage) << "a number that names no step changes nothing";
 
-    const WeakRef<Texture> unused = cache().texture(kNext);
     scenes.enterShareScene();
     expectScreen("share");
     scenes.popToRootScene();
@@ -68,6 +67,15 @@ TEST_F(Scenes, ACoveredScreenIsKeptAndAReplacedOneIsFreed)
     EXPECT_EQ(game.screen(), "");
     expectScreen("home", 0.1s);
     EXPECT_TRUE(first.expired());
+}
+
+TEST_F(Scenes, AMenuScreenFreesThePicturesThatNoOneShowsAsItsFadeBegins)
+{
+    const WeakRef<Texture> unused = cache().texture(plainPicture(4, 4, kWhite));
+    ASSERT_FALSE(unused.expired());
+    SceneManager::getInstance()->enterHomeScene();
+    game.frame();
+    ASSERT_EQ(director().shownScene(), stage) << "the fade has only begun";
     EXPECT_TRUE(unused.expired());
 }
 
