@@ -48,7 +48,8 @@ void XDListView::setAdapter(const Ref<XDAdapter>& source)
 
 void XDListView::refresh()
 {
-    // A step would carry the new items to where the old ones were going; the owner's glide is its own.
+    // The list's own step or snap would carry the new items to where the old ones were going. A glide
+    // that the owner started is the owner's to stop.
     if (locked)
         scrollView->stopAllActions();
     scrollView->stopCoasting();

@@ -17,8 +17,8 @@ public:
     /// Lays the list out, so set its direction and margins first. Null is ignored.
     void setAdapter(const engine::Ref<XDAdapter>& source);
     const engine::Ref<XDAdapter>& getAdapter() const { return adapter; }
-    /// Replaces every item with a new one from the adapter, and ends the list's own step. A glide that the
-    /// owner started goes on.
+    /// Replaces every item with a new one from the adapter, and ends the list's own step or snap. A glide
+    /// that the owner started goes on.
     void refresh();
 
     void setDirection(Direction direction) { scrollView->setDirection(direction); }
