@@ -60,7 +60,9 @@ void FavLayer::addStrip()
     grid->rows = 1;
     grid->spacingX = 100;
     grid->paddingTop = 38.5f;
-    grid->paddingLeft = 200;
+    // The grid spans the window, so its first picture is moved in by the width that the window adds on
+    // the left of the design area, and stands where it does on a screen of the design's shape.
+    grid->paddingLeft = 200 + AdapterScreen::getInstance()->getExactPostion({0, 0}).x;
     grid->paddingRight = (visibleSize.width + adapter->getItemWidth()) / 2;
     grid->setScrollCallback(this);
     grid->setAdapter(adapter);

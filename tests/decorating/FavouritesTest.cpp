@@ -15,9 +15,15 @@ namespace {
 constexpr Color kRed{255, 0, 0};
 constexpr Color kBlue{0, 0, 255};
 constexpr const char* kDelete = "images/shop_fav/btn_delete@2x.png";
+constexpr const char* kFrame = "images/shop_fav/photo_frame0.png";
+constexpr const char* kGallery = "images/shop_fav/fav.png";
+/// Where the sign with the title lies in the gallery's picture, counted down from its upper-left corner.
+constexpr Rect kTitleSign{500, 74, 500, 102};
 
 class Favourites : public StageTest {
 protected:
+    explicit Favourites(Size size = {960, 640}) : StageTest({.size = size}) {}
+
     /// Saves a blue picture with a red upper-left quarter.
     bool save()
     {
@@ -61,10 +67,27 @@ protected:
 
     std::string pictureOf(const std::string& thumbnail) const { return fav / fs::path(thumbnail).filename(); }
 
+    std::vector<Rect> boxesOf(const std::string& picture) const
+    {
+        std::vector<Rect> boxes;
+        for (const auto& shown : game.shown()) {
+            if (shown.picture == picture)
+                boxes.push_back(shown.box);
+        }
+        std::ranges::sort(boxes, {}, &Rect::x);
+        return boxes;
+    }
+
     fs::path storage = game.dataFolder() / "Pictures";
     fs::path fav = storage / "Vortle/fav";
     FavoriteManager::Paths pictures;
     FavoriteManager::Paths thumbnails;
+};
+
+/// A phone held sideways, which shows much more than the design area's width.
+class FavouritesOnAWideScreen : public Favourites {
+protected:
+    FavouritesOnAWideScreen() : Favourites({2340, 1080}) {}
 };
 
 TEST_F(Favourites, SavingWritesAnUprightPictureAndItsThumbnail)
@@ -149,6 +172,30 @@ TEST_F(Favourites, TheGalleryDeletesExactlyThePressedItemAfterAsking)
     expectScreen("home");
     EXPECT_THAT(game.takeSounds(), testing::Contains("Sounds/previous page.mp3"));
     EXPECT_THAT(game.missingAssets(), ElementsAre(listed[0]));
+}
+
+TEST_F(FavouritesOnAWideScreen, EachPictureComesToTheMiddleClearOfTheTitle)
+{
+    ASSERT_TRUE(save() && save() && save());
+    enter("favourites");
+    const float middle = view().visibleRect().centre().x;
+    // On a screen of the design's shape the frame stands a little right of the middle, for its button.
+    constexpr float kOffCentre = 20;
+    const Rect gallery = boxOf(kGallery);
+    const Rect title{gallery.x + kTitleSign.x, gallery.maxY() - kTitleSign.maxY(), kTitleSign.width,
+                     kTitleSign.height};
+
+    for (int front = 0; front < 3; ++front) {
+        if (front > 0) {
+            game.drag({middle + 250, 300}, {middle - 250, 300}, 0.3s);
+            game.wait(1s);
+        }
+        const auto frames = boxesOf(kFrame);
+        ASSERT_EQ(frames.size(), 3U);
+        EXPECT_NEAR(frames.at(front).centre().x, middle + kOffCentre, 1) << front;
+        for (const Rect& button : boxesOf(kDelete))
+            EXPECT_FALSE(button.intersects(title)) << front;
+    }
 }
 
 } // namespace
