@@ -86,7 +86,6 @@ void DecorationLayer::takeUpSauce(int index)
         item->setEnable(false);
     sauceNode->setPenScale(0.5f);
     sauceNode->setPenType(WriteNode::OUTLINED, "", "");
-    sauceNode->setGleam("pen/pen_gleam.png");
     sauceNode->setPenColor(::color.at(index));
     sauceNode->setPenStrokeColor(::color.at(index));
     sauceNode->setDrawing(true);

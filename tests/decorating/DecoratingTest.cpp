@@ -132,9 +132,11 @@ TEST_F(Decorating, SauceIsGlossyAndGoesOnlyWhereItIsSqueezed)
     tapOn("images/button/btn_back.png");
     expectScreen("decorate");
     game.drag({400, 100}, {700, 100}, 0.2s);
-    EXPECT_THAT(pixelAt({650, 247}), IsColor(kKetchup));
-    EXPECT_THAT(pixelAt({650, 97}), IsColor(kMustard));
-    EXPECT_GT(pixelAt({650, 253}).b, 150);
+    // Its own colour shines along the middle of the line, which is darker on either side.
+    EXPECT_THAT(pixelAt({650, 251}), IsColor(kKetchup));
+    for (const float side : {246, 255})
+        EXPECT_LT(pixelAt({650, side}).r, kKetchup.r - 20) << side;
+    EXPECT_THAT(pixelAt({650, 101}), IsColor(kMustard));
 
     ASSERT_TRUE(openCategory(game, Category::CHEESE));
     game.drag(kToppingHome, {480, 400}, 0.2s);
@@ -148,7 +150,7 @@ TEST_F(DecoratingOnASmallScreen, SauceReachesTheFarCorner)
 {
     ASSERT_TRUE(addDecoration(game, Category::SAUCE, 2));
     game.drag({1000, 500}, {1279, 500}, 0.2s);
-    EXPECT_THAT(pixelAt({1270, 497}), IsColor(kKetchup, 25));
+    EXPECT_THAT(pixelAt({1270, 501}), IsColor(kKetchup, 25));
 }
 
 TEST_F(Decorating, LockedItemsRefuseUntilTheyAreWon)
@@ -189,7 +191,7 @@ TEST_F(Decorating, ResetClearsEverythingAndTheListsOutliveWhatWasOnItsWay)
     ASSERT_FALSE(game.shows(egg));
     game.wait(0.2s);
     EXPECT_TRUE(decorateHotDog(game));
-    EXPECT_THAT(pixelAt({600, 297}), IsColor(kKetchup));
+    EXPECT_THAT(pixelAt({600, 301}), IsColor(kKetchup));
 }
 
 TEST_F(Decorating, NextHandsOverFinishedFoodAndCanBeUsedAgain)

@@ -13,8 +13,6 @@ constexpr const char* kRoundBrush = "pen/pen_brush_1.png";
 constexpr const char* kSoftBrush = "pen/pen_brush_4.png";
 constexpr float kSpacedStep = 5;
 constexpr float kMagicGap = 50;
-/// Dabs pile up until they are solid, so the gleam is thinned as a whole.
-constexpr std::uint8_t kGleamOpacity = 215;
 
 struct Brushes {
     const char* pen = nullptr;
@@ -58,23 +56,21 @@ bool WriteNode::addCanvas()
     return canvas && addWetLayers();
 }
 
-/// These hold the stroke that is being drawn. There are all three or none.
+/// These hold the stroke that is being drawn. There are both or none.
 bool WriteNode::addWetLayers()
 {
     strokeLayer = addChild(create<InkLayer>(canvasSize), -9);
     penLayer = addChild(create<InkLayer>(canvasSize), -7);
-    gleamLayer = addChild(create<InkLayer>(canvasSize), -6);
-    if (!strokeLayer || !penLayer || !gleamLayer) {
+    if (!strokeLayer || !penLayer) {
         removeWetLayers();
         return false;
     }
-    gleamLayer->picture()->setOpacity(kGleamOpacity);
     return true;
 }
 
 void WriteNode::removeWetLayers()
 {
-    for (Ref<InkLayer>* layer : {&strokeLayer, &penLayer, &gleamLayer}) {
+    for (Ref<InkLayer>* layer : {&strokeLayer, &penLayer}) {
         if (*layer)
             std::exchange(*layer, nullptr)->removeFromParent();
     }
@@ -106,15 +102,9 @@ void WriteNode::setPenType(PenType type, const std::string& penPath, const std::
     const Brushes own = brushesOf(type);
     penSprite = own.pen ? makeBrush(penPath.empty() ? own.pen : penPath) : nullptr;
     strokeSprite = own.stroke ? makeBrush(strokePath.empty() ? own.stroke : strokePath) : nullptr;
-    gleamSprite = nullptr;
     eraserSprite = type == ERASER ? create<Sprite>(kSoftBrush) : nullptr;
     if (eraserSprite)
         eraserSprite->setBlend({Blend::Zero, Blend::OneMinusSourceAlpha});
-}
-
-void WriteNode::setGleam(const std::string& path)
-{
-    gleamSprite = makeBrush(path);
 }
 
 Ref<Sprite> WriteNode::makeBrush(const std::string& path) const
@@ -167,8 +157,6 @@ void WriteNode::drawWithEveryBrush(std::span<const Vec2> points)
         draw(*strokeSprite, *strokeLayer, points);
     if (penSprite)
         draw(*penSprite, *penLayer, points);
-    if (gleamSprite)
-        gleamLayer->dab(*gleamSprite, points);
     if (eraserSprite)
         draw(*eraserSprite, *canvas, points);
 }
@@ -179,7 +167,6 @@ void WriteNode::endStroke()
         return;
     canvas->absorb(*strokeLayer);
     canvas->absorb(*penLayer);
-    canvas->absorb(*gleamLayer);
 }
 
 void WriteNode::draw(Sprite& sprite, InkLayer& layer, Vec2 point)

@@ -23,9 +23,6 @@ public:
     void setPenStrokeColor(engine::Color colour) { strokeColor = colour; }
     /// An empty path stands for the type's own brush. Ends a stroke that is under way, and keeps it.
     void setPenType(PenType type, const std::string& penPath, const std::string& strokePath);
-    /// Makes the present pen look wet: this brush runs on top of its line. It is not tinted, since a
-    /// tint can only darken.
-    void setGleam(const std::string& path);
 
     /// These take world points.
     void touchBegan(engine::Vec2 point);
@@ -62,11 +59,9 @@ private:
     PenType penType = NONE;
     engine::Ref<engine::Sprite> penSprite;
     engine::Ref<engine::Sprite> strokeSprite;
-    engine::Ref<engine::Sprite> gleamSprite;
     engine::Ref<engine::Sprite> eraserSprite;
     engine::Ref<InkLayer> penLayer;
     engine::Ref<InkLayer> strokeLayer;
-    engine::Ref<InkLayer> gleamLayer;
     engine::Ref<InkLayer> canvas;
     bool drawing = false;
     bool inStroke = false;
