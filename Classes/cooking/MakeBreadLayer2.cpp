@@ -13,6 +13,8 @@ namespace {
 constexpr int kSausageTag = 0;
 constexpr int kKnifeTag = 1;
 constexpr Vec2 kFingerDrop{0, -120};
+/// Where the first finger starts, from the knife's lower-right corner: above the middle of the blade.
+constexpr Vec2 kFingerOverKnife{-85, 291};
 
 std::string sausagePicture()
 {
@@ -45,7 +47,12 @@ void MakeBreadLayer2::initUI()
     addToContentLayer(placed(plate, {-1000, 220}, {0, 0}, kBorderLeft, kBorderBottom));
     knife = create<CookingTool>("images/makeBread/2/knife0.png", this, kKnifeTag);
     addToContentLayer(placed(knife, {-950, 100}, {1, 0}, kBorderRight, kBorderBottom));
-    knife->setResponsePoint({0.2f, 0.8f});
+    // The knife cuts with the part of the blade that the finger presses, so that taking it there and
+    // going where the finger goes opens the bun.
+    const Vec2 pressed = kFingerOverKnife + kFingerDrop;
+    const Size knifeSize = knife->contentSize();
+    knife->setResponsePoint(knife->anchor() +
+                            Vec2(pressed.x / knifeSize.width, pressed.y / knifeSize.height));
     sausage = create<CookingTool>(sausagePicture(), this, kSausageTag);
     addToContentLayer(placed(sausage, {-1000, 260}, {0, 0}, kBorderLeft, kBorderBottom));
 
@@ -88,7 +95,7 @@ void MakeBreadLayer2::showFinger(CookingTool& tool, Vec2 start, float wait)
 
 void MakeBreadLayer2::showHand1()
 {
-    showFinger(*knife, knife->position() + Vec2(-85, 291), 0);
+    showFinger(*knife, knife->position() + kFingerOverKnife, 0);
 }
 
 void MakeBreadLayer2::onTouchMoveInRect(ToolSprite& tool, const Touch&, const Rect&, int)
