@@ -26,7 +26,9 @@ bool ScreenLayer::claimBackKey(KeyCode key)
 
 void ScreenLayer::askToStartOver(DialogPurpose purpose)
 {
-    Dialog::open(*uiLayer, "Are you sure you want to start over?", purpose, this);
+    // On the screen itself, above its three layers, so that its shade covers whatever a screen keeps on
+    // top of them, such as a cooking timer.
+    Dialog::open(*this, "Are you sure you want to start over?", purpose, this);
 }
 
 void ScreenLayer::goHome(Banner banner)
