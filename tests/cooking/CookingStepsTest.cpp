@@ -1,3 +1,4 @@
+#include "Classes/Depends/kit/Dialog.h"
 #include "Classes/Depends/kit/ToolSprite.h"
 #include "Classes/SceneManager.h"
 #include "Classes/cooking/CookingTimer.h"
@@ -16,6 +17,7 @@ using testing::IsEmpty;
 namespace {
 
 constexpr const char* kHand = "images/makeDog/hand.png";
+constexpr const char* kFinger = "images/makeBread/2/finger.png";
 constexpr const char* kTimer = "images/makeDog/progress-bar.png";
 constexpr const char* kSmoke = "images/makeDog/4/smoke.png";
 constexpr const char* kPlate = "images/makeDog/sausage_plate.png";
@@ -71,22 +73,95 @@ protected:
         throw std::runtime_error("no such sausage");
     }
 
-    /// Watches a hint that has just appeared for that long, then goes the same way in one move.
-    void followHint(ScriptedGame::Seconds time = 2s)
+    /// Where the hint's fingertip is, in the world: its picture's anchor.
+    std::optional<Vec2> fingertip() const
     {
-        const auto fingertip = [&] { return game.find(kHand).value().node->position(); };
-        const Vec2 from = fingertip();
-        game.wait(time);
-        const Vec2 to = fingertip();
-        game.wait(0.1s);
-        game.drag(from, to, 0s);
+        for (const char* picture : {kHand, kFinger}) {
+            if (const auto hint = game.find(picture)) {
+                const Node& node = *hint->node;
+                const Size size = node.contentSize();
+                return node.toWorld({node.anchor().x * size.width, node.anchor().y * size.height});
+            }
+        }
+        return std::nullopt;
     }
 
-    void followNextHint(ScriptedGame::Seconds time = 2s)
+    struct Gesture {
+        Vec2 press;
+        Vec2 release;
+    };
+
+    /// Watches a hint that has just appeared until it has shown all that it asks for. One that comes
+    /// straight down and rests presses where it rests; any other presses where it appeared. It lets go
+    /// where it gets furthest from there, before it turns back or goes. One that stays put asks for a tap.
+    Gesture watchHint()
     {
-        ASSERT_TRUE(game.waitUntil([&] { return game.shows(kHand); }, 7s));
-        followHint(time);
+        std::vector<Vec2> path{fingertip().value()};
+        std::optional<std::size_t> pressedAt;
+        long stillFrames = 0;
+        float furthest = 0;
+        const auto distance = [&](std::size_t from, std::size_t to) {
+            return glm::distance(path[from], path[to]);
+        };
+        for (long frame = 0; frame < 6 * ScriptedGame::kFramesPerSecond; ++frame) {
+            game.frame();
+            const auto tip = fingertip();
+            if (!tip)
+                break;
+            stillFrames = glm::distance(*tip, path.back()) < kStill ? stillFrames + 1 : 0;
+            const bool comingDown =
+                std::abs(tip->x - path.front().x) < kStill && tip->y < path.back().y + kStill;
+            path.push_back(*tip);
+            if (!pressedAt && stillFrames == kFramesOfAPress)
+                pressedAt = path.size() - 1;
+            else if (!pressedAt && !comingDown)
+                pressedAt = 0;
+            if (!pressedAt)
+                continue;
+            furthest = std::max(furthest, distance(*pressedAt, path.size() - 1));
+            const bool turnedBack = distance(*pressedAt, path.size() - 1) < furthest - kTurnBack;
+            if (turnedBack || stillFrames > kFramesOfATap)
+                break;
+        }
+        const std::size_t press = pressedAt.value_or(0);
+        const auto release = std::ranges::max_element(
+            path.begin() + static_cast<long>(press), path.end(),
+            [&](Vec2 a, Vec2 b) { return glm::distance(path[press], a) < glm::distance(path[press], b); });
+        return {path[press], *release};
     }
+
+    /// Does as a child who has watched the hint: presses, drags a few points a frame, lets go.
+    void follow(const Gesture& gesture)
+    {
+        constexpr float kPointsAFrame = 5;
+        const float way = glm::distance(gesture.press, gesture.release);
+        if (way == 0)
+            return game.tap(gesture.press);
+        game.drag(gesture.press, gesture.release,
+                  ScriptedGame::Seconds(std::ceil(way / kPointsAFrame) / ScriptedGame::kFramesPerSecond));
+    }
+
+    /// Does what each hint shows, one after the other, until the condition holds. False when no hint
+    /// came for seven seconds, or a few were not enough.
+    [[nodiscard]] bool followHintsUntil(const std::function<bool()>& condition)
+    {
+        for (int hints = 0; hints < 4; ++hints) {
+            if (!game.waitUntil([&] { return condition() || fingertip(); }, 7s))
+                return false;
+            if (condition())
+                return true;
+            follow(watchHint());
+        }
+        return game.waitUntil(condition, 2s);
+    }
+
+    /// A hint that rests this long has pressed, or asks for a tap when it rests ever longer.
+    static constexpr long kFramesOfAPress = 12;
+    static constexpr long kFramesOfATap = 90;
+    /// Closer than that to where it was is not moving.
+    static constexpr float kStill = 0.5f;
+    /// Coming back closer than that is turning back.
+    static constexpr float kTurnBack = 20;
 };
 
 class CookingOnScreen : public Cooking, public testing::WithParamInterface<Size> {
@@ -112,6 +187,47 @@ TEST_P(CookingOnScreen, EveryMachineLeadsFromTheTitleThroughToastingAndCuttingTo
         }
         EXPECT_EQ(game.screen(), "decorate");
     }
+}
+
+// Each turn is played as a child plays it who does only what the hints show, where they show it.
+TEST_P(CookingOnScreen, DoingWhatTheHandShowsWorks)
+{
+    const auto delivered = [&] {
+        const auto plate = game.find(kPlate);
+        return plate && plate->box.maxX() < 0;
+    };
+    const auto stopInTime = [&] {
+        EXPECT_TRUE(followHintsUntil(std::not_fn(isCooking)));
+        EXPECT_FALSE(heard("baking.mp3"));
+    };
+    for (const std::string step : {"oven", "grill", "roller"}) {
+        SCOPED_TRACE(step);
+        begin(step);
+        follow(watchHint());
+        EXPECT_TRUE(heard("fontin.mp3"));
+        // The oven takes all three before it starts, and only the first has a hint.
+        if (step == "oven") {
+            ASSERT_TRUE(cookUntil(game, [&] { return fingertip().has_value(); }));
+        }
+        EXPECT_TRUE(followHintsUntil(isCooking));
+        stopInTime();
+        EXPECT_TRUE(followHintsUntil(delivered));
+    }
+
+    SCOPED_TRACE("stove, toast and cut");
+    begin("stove");
+    EXPECT_TRUE(followHintsUntil([&] { return game.shows("images/makeDog/4/tong_dog.png"); }));
+    cookUntilHeatIsOn(); // The pan has no hint.
+    stopInTime();
+
+    begin("toast");
+    EXPECT_TRUE(followHintsUntil(isCooking));
+    stopInTime();
+    EXPECT_TRUE(followHintsUntil([&] { return game.shows(kNext); }));
+
+    enter("cut");
+    EXPECT_TRUE(followHintsUntil([&] { return game.shows("images/makeBread/2/bun4.png"); }));
+    EXPECT_TRUE(followHintsUntil([&] { return game.shows(kNext); }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, CookingOnScreen,
@@ -189,7 +305,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, Burning,
 
 TEST_F(Cooking, CanBeStoppedFromTheRingToTheLastMoment)
 {
-    for (const char* step : {"oven", "grill", "roller", "toast"}) {
+    for (const char* step : {"stove", "oven", "grill", "roller", "toast"}) {
         enter(step);
         cookUntilHeatIsOn();
         ASSERT_TRUE(cookUntil(game, [&] { return timer().percentage() >= 50; }));
@@ -207,41 +323,39 @@ TEST_F(Cooking, CanBeStoppedFromTheRingToTheLastMoment)
     }
 }
 
-TEST_F(Cooking, DoingWhatTheHandShowsWorks)
+// The mini games are steps of the same kind, with their own things on top.
+TEST_F(Cooking, TheStartOverDialogCoversAllOfAStep)
 {
-    for (const char* step : {"oven", "grill", "roller"}) {
-        begin(step);
-        followHint();
-        EXPECT_TRUE(heard("fontin.mp3")) << step;
-        if (step == std::string("oven"))
-            continue;
-        if (step == std::string("grill")) {
-            followNextHint();
-            tapOn(kSwitchOff);
-            EXPECT_TRUE(isCooking());
-        }
-        cookUntilHeatIsOff();
-        followNextHint();
-        game.wait(2s);
-        EXPECT_LT(boxOf(kPlate).maxX(), 0) << step;
+    for (const char* step : {"toast", "oven", "balloons"}) {
+        SCOPED_TRACE(step);
+        enter(step);
+        if (isCookingStep(step))
+            cookUntilHeatIsOn();
+        else
+            game.wait(4s);
+        game.back();
+        game.wait(0.5s);
+
+        const auto shown = game.shown();
+        const auto question =
+            std::ranges::find(shown, "Are you sure you want to start over?", &ScriptedGame::Shown::text);
+        ASSERT_NE(question, shown.end());
+        const Node* dialog = question->node;
+        while (dialog && !dynamic_cast<const Dialog*>(dialog))
+            dialog = dialog->parent();
+        ASSERT_NE(dialog, nullptr);
+        const auto inDialog = [&](const ScriptedGame::Shown& entry) {
+            for (const Node* node = entry.node; node; node = node->parent()) {
+                if (node == dialog)
+                    return true;
+            }
+            return false;
+        };
+        const auto firstOfDialog = std::ranges::find_if(shown, inDialog);
+        EXPECT_TRUE(std::none_of(firstOfDialog, shown.end(), std::not_fn(inDialog)))
+            << std::find_if(firstOfDialog, shown.end(), std::not_fn(inDialog))->picture;
+        EXPECT_TRUE(!isCookingStep(step) || isCooking()) << "it goes on under the question";
     }
-
-    enter("stove");
-    ASSERT_TRUE(cookUntil(game, [&] { return game.shows("images/makeDog/4/pan1.png"); }));
-    followNextHint(0.95s);
-    EXPECT_TRUE(game.shows("images/makeDog/4/tong_dog.png"));
-    cookUntilHeatIsOn();
-    followNextHint(0.95s);
-    EXPECT_FALSE(isCooking());
-
-    begin("toast");
-    followHint();
-    game.wait(2s);
-    EXPECT_TRUE(game.shows("images/makeBread/1/bun1.png"));
-    cookUntilHeatIsOff();
-    followNextHint();
-    game.wait(0.6s);
-    EXPECT_TRUE(game.shows(kNext));
 }
 
 TEST_F(Cooking, ADroppedSausageGlidesHomeAndKeepsItsPlaceInThePile)

@@ -168,7 +168,10 @@ TEST_F(Tool, KeepsRepeatedAreasAndMarksThemForDebugging)
     tool->addRect(area, stage);
     tool->addRect(area);
     tool->addRect({500, 50, 100, 100});
-    EXPECT_FALSE(ToolSprite::isContain(area));
+    // The repeated area keeps its place, and an area's borders belong to it.
+    EXPECT_EQ(tool->isInRect({400, 150}), 0);
+    EXPECT_EQ(tool->isInRect({500, 50}), 2);
+    EXPECT_EQ(tool->isInRect({450, 100}), -1);
     ToolSprite::removeRectByID(0);
     EXPECT_THAT(pixelAt({350, 100}), IsColor({100, 0, 0}, 3)) << "a translucent red marker";
     EXPECT_THAT(pixelAt({550, 100}), IsColor({0, 0, 0}));
