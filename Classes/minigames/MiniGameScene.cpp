@@ -22,6 +22,12 @@ bool MiniGameScene::init()
 
 Ref<WinLayer> MiniGameScene::showWinDialog()
 {
+    // An object caught just before the time ran out can still complete the set: the win stands,
+    // and a question about trying again would now only confuse.
+    if (failDialog) {
+        failDialog->removeFromParent();
+        failDialog = nullptr;
+    }
     auto dialog = create<WinLayer>(kPopUpDim);
     showDialog(dialog);
     return dialog;
@@ -29,7 +35,8 @@ Ref<WinLayer> MiniGameScene::showWinDialog()
 
 void MiniGameScene::showFailDialog(Color dim)
 {
-    showDialog(create<FailLayer>(dim));
+    failDialog = create<FailLayer>(dim);
+    showDialog(failDialog);
 }
 
 void MiniGameScene::showDialog(const Ref<Node>& dialog)

@@ -1,4 +1,7 @@
+#include "Classes/Depends/kit/TimeBar.h"
 #include "Classes/Depends/kit/ToolSprite.h"
+#include "Classes/Depends/kit/XSPopLayer.h"
+#include "Classes/minigames/Gifts.h"
 #include "tests/minigames/MiniGameTest.h"
 
 using namespace engine;
@@ -10,6 +13,9 @@ constexpr const char* kSkull = "images/minigames/hit/skeleton.png";
 constexpr const char* kBoom = "images/minigames/catch/bombExplore.png";
 constexpr const char* kCart = "images/minigames/catch/cart_under.png";
 constexpr const char* kHand = "images/makeDog/hand.png";
+constexpr std::string_view kCounter = "images/minigames/count";
+constexpr int kWantedKinds = 5;
+constexpr int kWantedOfEachKind = 5;
 
 class Collecting : public MiniGameTest {
 protected:
@@ -48,6 +54,66 @@ protected:
         }
         srand48(seed);
         secondsUntilSpawn();
+    }
+
+    /// Pops or catches one of that wanted kind, brought into play at once.
+    [[nodiscard]] bool collect(int kind)
+    {
+        bringIntoPlay(kind);
+        return take(kind);
+    }
+
+    void bringIntoPlay(int kind)
+    {
+        constexpr int kMiddleLane = 3;
+        if (game.screen() == "balloons")
+            spawnBalloon(kind);
+        else
+            spawnGood(kind, kMiddleLane);
+    }
+
+    /// Pops or catches the next of that wanted kind.
+    [[nodiscard]] bool take(int kind)
+    {
+        constexpr std::array balloons{"blue", "pink", "purple", "red", "yellow"};
+        constexpr std::array goods{"dog", "juice", "mushroom", "sausage", "strawberry"};
+        return game.screen() == "balloons" ? popBalloon(game, balloons.at(kind))
+                                           : catchGood(game, goods.at(kind));
+    }
+
+    /// Takes the cart to the edge of the screen, where nothing falls.
+    void parkCart()
+    {
+        if (game.screen() == "market")
+            dragCartTo(game, view().visibleRect().x);
+    }
+
+    /// One kind for each object that is still wanted, once those on their way have reached their counters.
+    std::vector<int> stillWanted()
+    {
+        constexpr int kFirstCounterTag = 10;
+        parkCart();
+        game.wait(0.6s);
+        std::vector<int> kinds;
+        for (const auto& shown : game.shown()) {
+            if (shown.picture.starts_with(kCounter)) {
+                const int count = shown.picture.at(kCounter.size()) - '0';
+                kinds.insert(kinds.end(), kWantedOfEachKind - count, shown.tag - kFirstCounterTag);
+            }
+        }
+        return kinds;
+    }
+
+    /// Watches the time bar until that many of its steps are left, and tells when the last one ends.
+    ScriptedGame::Seconds timeUpAfter(int steps)
+    {
+        constexpr double kSecondsPerStep = 0.8;
+        const auto stepsLeft = [&] {
+            const auto bar = game.find("images/makeDog/progress-bar.png");
+            return bar ? dynamic_cast<const TimeBar&>(*bar->node).percentage() : 0;
+        };
+        EXPECT_TRUE(game.waitUntil([&] { return stepsLeft() <= static_cast<float>(steps); }, 90s));
+        return game.elapsed() + ScriptedGame::Seconds(kSecondsPerStep * steps);
     }
 };
 
@@ -129,25 +195,50 @@ TEST_F(Collecting, IsLostAfterEightySecondsAndCanBeRetried)
     }
 }
 
-TEST_F(Collecting, LastFlightWinsEvenIfItLandsAfterTheTimeIsUp)
+TEST_F(Collecting, LastCatchBeforeTheTimeIsUpWinsAndLeavesOnlyTheWinDialog)
 {
-    enter("balloons");
-    const auto timeUp = game.elapsed() + 79s;
-    const std::array colours{"blue", "pink", "purple", "red", "yellow"};
-    for (int popped = 0; popped < 24; ++popped) {
-        spawnBalloon(popped % 5);
-        ASSERT_TRUE(popBalloon(game, colours.at(popped % 5)));
-    }
-    game.wait(timeUp - game.elapsed() - 1.9s);
-    spawnBalloon(0);
-    spawnBalloon(4);
-    game.wait(timeUp - game.elapsed() - 0.2s);
-    tapOn("images/minigames/hit/collection_yellow.png");
+    constexpr int kToppings = 0;
+    constexpr int kSideDishes = 1;
+    constexpr Vec2 kCorner{40, 620};
+    for (const int gift : {kToppings, kSideDishes}) {
+        SCOPED_TRACE(gift);
+        enter("gifts");
+        ASSERT_TRUE(openGift(game, gift));
+        std::vector<int> left = stillWanted();
+        for (; left.size() > 1; left = stillWanted())
+            ASSERT_TRUE(collect(left.front()));
+        ASSERT_EQ(left.size(), 1U);
 
-    game.wait(0.25s);
-    EXPECT_TRUE(showsFailDialog(game));
-    EXPECT_FALSE(showsWinDialog(game));
-    EXPECT_TRUE(leaveWinDialog(game, AfterWin::Next));
+        const int last = left.front();
+        parkCart();
+        const auto timeUp = timeUpAfter(3);
+        game.wait(timeUp - game.elapsed() - 1.9s);
+        if (game.screen() == "balloons") {
+            bringIntoPlay((last + 1) % kWantedKinds); // So that the next draw is not taken for a repeat.
+            bringIntoPlay(last);
+            game.wait(timeUp - game.elapsed() - 0.2s);
+        } else {
+            bringIntoPlay(last); // It reaches the cart a moment before the end.
+        }
+        ASSERT_TRUE(take(last));
+        EXPECT_LT(game.elapsed(), timeUp) << "caught in time";
+        const Color unshaded = pixelAt(kCorner);
+
+        // The time runs out while the last one is on its way, and its arrival turns the loss into a win.
+        EXPECT_TRUE(game.waitUntil([&] { return showsFailDialog(game); }, 1s)) << "lost during the flight";
+        EXPECT_TRUE(game.waitUntil([&] { return showsWinDialog(game); }, 1s));
+        EXPECT_FALSE(showsFailDialog(game));
+        EXPECT_EQ(countOf("images/dialog/"), 0) << "no box or buttons of the question are left";
+        const auto shaded = [](std::uint8_t channel) {
+            return static_cast<std::uint8_t>(channel * (255 - kPopUpDim.a) / 255);
+        };
+        EXPECT_THAT(pixelAt(kCorner),
+                    IsColor({shaded(unshaded.r), shaded(unshaded.g), shaded(unshaded.b), 255}, 4))
+            << "one shade, not two";
+        EXPECT_TRUE(isGiftWon(gift));
+        ASSERT_TRUE(leaveWinDialog(game, AfterWin::Next));
+        EXPECT_EQ(game.screen(), "gifts");
+    }
 }
 
 TEST_F(Collecting, CartKeepsTheFirstOfEachWantedGoodAndRefusesTheOthers)
