@@ -11,15 +11,6 @@ constexpr int kDialogZ = 100;
 
 } // namespace
 
-bool MiniGameScene::init()
-{
-    if (!GameBaseScene::init())
-        return false;
-    // Back asks its question in this layer, and under the win or fail dialog nobody could answer it.
-    uiLayer->setZOrder(kDialogZ + 1);
-    return true;
-}
-
 Ref<WinLayer> MiniGameScene::showWinDialog()
 {
     // An object caught just before the time ran out can still complete the set: the win stands,

@@ -7,9 +7,6 @@ class WinLayer;
 
 /// The base of the three mini games: it ends them with the win or the fail dialog, and never with both.
 class MiniGameScene : public GameBaseScene {
-public:
-    bool init();
-
 protected:
     /// Takes away a fail dialog that came first.
     engine::Ref<WinLayer> showWinDialog();
