@@ -334,6 +334,9 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--story", action="store_true", help="only play the story, and check the memory it takes")
     story_only = parser.parse_args().story
+    # The game's own settings, such as addresses to go online to, would change the story.
+    for name in [name for name in os.environ if name.startswith("SIZZLE_")]:
+        del os.environ[name]
     os.environ.update(SIZZLE_DEBUG="1", SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy")
     with tempfile.TemporaryDirectory() as scratch, display(Path(scratch)) as pixel:
         if not story_only:
