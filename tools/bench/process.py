@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Measures the whole process as ./play starts it, in a real window under Xvfb. It takes about four minutes.
+"""Measures the whole process as ./play starts it, in a real window under Xvfb. It takes about five minutes.
 
 The game is played with the mouse as a child plays it, from the loading screen through the stove, the bun,
 decorating, eating and a photo to the balloon game, and back to the title. Where a hand shows a move, the mouse
